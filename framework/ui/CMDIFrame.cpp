@@ -1,0 +1,235 @@
+#include "framework/ui/CMDIFrame.h"
+
+#include "framework/ui/CCmdUI.h"
+#include "framework/ui/CDocument.h"
+#include "framework/ui/CMDIChildFrame.h"
+#include "framework/ui/CMdiActivationAdapter.h"
+#include "framework/ui/CMultiDocTemplate.h"
+#include "framework/ui/CUiApp.h"
+#include "framework/ui/CView.h"
+#include "framework/ui/StdCommandIds.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMimeData>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel {
+
+CMDIFrame::CMDIFrame(CUiApp& app, QWidget* parent)
+    : QMainWindow(parent), m_app(app), m_pMdiArea(new QMdiArea(this)) {
+    setCentralWidget(m_pMdiArea);
+    setAcceptDrops(true);
+    setWindowTitle(m_app.AppTitle());
+    m_pActivation = std::make_unique<CMdiActivationAdapter>(m_pMdiArea);
+    m_pActivation->SetListener([this](QMdiSubWindow* frame, bool activate, QMdiSubWindow* activated,
+                                      QMdiSubWindow* deactivated) {
+        OnActivationReport(frame, activate, activated, deactivated);
+    });
+    m_router.SetRoute([this] { return CommandRoute(); });
+    m_router.SetUpdatesOnInput(true);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+
+    OnCommand(ID_WINDOW_NEW, [this] { OnWindowNew(); });
+    OnUpdateCommand(ID_WINDOW_NEW, [this](CCmdUI& ui) {
+        CMDIChildFrame* child = MDIGetActive();
+        CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+        ui.Enable(doc && doc->GetDocTemplate());
+    });
+}
+
+CMDIFrame::~CMDIFrame() {
+    ShutDown();
+}
+
+QMdiSubWindow* CMDIFrame::MDIGetActiveSubWindow() const {
+    if (m_bShuttingDown)
+        return nullptr;
+    return m_pActivation->Current();
+}
+
+CMDIChildFrame* CMDIFrame::MDIGetActive() const {
+    return dynamic_cast<CMDIChildFrame*>(MDIGetActiveSubWindow());
+}
+
+CView* CMDIFrame::GetActiveView() const {
+    CMDIChildFrame* child = MDIGetActive();
+    return child ? child->GetActiveView() : nullptr;
+}
+
+CDocument* CMDIFrame::GetActiveDocument() const {
+    CMDIChildFrame* child = MDIGetActive();
+    return child ? child->GetActiveDocument() : nullptr;
+}
+
+void CMDIFrame::MDIActivate(QMdiSubWindow* window) {
+    if (!window)
+        return;
+    if (auto* frame = dynamic_cast<CMDIChildFrame*>(window))
+        frame->ActivateFrame();
+    else
+        m_pMdiArea->setActiveSubWindow(window);
+}
+
+void CMDIFrame::TileVertically() {
+    std::vector<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* w : m_pMdiArea->subWindowList())
+        if (!w->isHidden() && !w->isMinimized())
+            windows.push_back(w);
+    if (windows.empty())
+        return;
+    for (QMdiSubWindow* w : windows)
+        if (w->isMaximized())
+            w->showNormal();
+    const int n = int(windows.size());
+    const int columns = n <= 3 ? n : int(std::ceil(std::sqrt(double(n))));
+    const QSize room = m_pMdiArea->viewport()->size();
+    int index = 0;
+    for (int c = 0; c < columns; ++c) {
+        // The first columns take the extra windows.
+        const int rows = n / columns + (c < n % columns ? 1 : 0);
+        const int x0 = room.width() * c / columns;
+        const int x1 = room.width() * (c + 1) / columns;
+        for (int r = 0; r < rows && index < n; ++r, ++index) {
+            const int y0 = room.height() * r / rows;
+            const int y1 = room.height() * (r + 1) / rows;
+            windows[index]->setGeometry(x0, y0, x1 - x0, y1 - y0);
+        }
+    }
+}
+
+void CMDIFrame::AddBarToggle(int id, QWidget* bar) {
+    m_bars[id] = bar;
+    OnCommand(id, [this, id] {
+        QWidget* b = m_bars[id].data();
+        if (b)
+            b->setVisible(b->isHidden());
+    });
+    OnUpdateCommand(id, [this, id](CCmdUI& ui) {
+        QWidget* b = m_bars[id].data();
+        ui.Enable(b != nullptr);
+        ui.SetCheck(b && !b->isHidden());
+    });
+}
+
+std::vector<CCmdTarget*> CMDIFrame::CommandRoute() const {
+    if (m_bShuttingDown)
+        return {};
+    CMDIChildFrame* child = MDIGetActive();
+    CView* view = child ? child->GetActiveView() : nullptr;
+    CDocument* doc = view ? view->GetDocument() : nullptr;
+    return {m_pFirstTarget, view, doc, child, const_cast<CMDIFrame*>(this), &m_app};
+}
+
+void CMDIFrame::OnActivationReport(QMdiSubWindow*, bool, QMdiSubWindow*, QMdiSubWindow*) {
+    OnUpdateFrameTitle();
+}
+
+void CMDIFrame::OnUpdateFrameTitle() {
+    QString title = m_app.AppTitle();
+    if (CDocument* doc = GetActiveDocument())
+        title += QStringLiteral(" - ") + doc->GetTitle();
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void CMDIFrame::OnWindowNew() {
+    CMDIChildFrame* child = MDIGetActive();
+    CDocument* doc = child ? child->GetActiveDocument() : nullptr;
+    CMultiDocTemplate* docTemplate = doc ? doc->GetDocTemplate() : nullptr;
+    if (!docTemplate)
+        return;
+    CMDIChildFrame* frame = docTemplate->CreateNewFrame(doc);
+    if (frame && !docTemplate->InitialUpdateFrame(frame, doc)) {
+        frame->DetachViews();
+        delete frame;
+    }
+}
+
+void CMDIFrame::OnFocusChanged(QWidget* now) {
+    // The view that takes the focus becomes the active view of its frame.
+    for (QWidget* w = now; w; w = w->parentWidget()) {
+        if (auto* view = dynamic_cast<CView*>(w)) {
+            if (CMDIChildFrame* frame = view->GetParentFrame())
+                frame->SetActiveView(view, false);
+            return;
+        }
+        if (w == this)
+            return;
+    }
+}
+
+void CMDIFrame::ShutDown() {
+    if (m_bShuttingDown)
+        return;
+    m_bShuttingDown = true;
+    m_router.SetSuspended(true);
+    m_router.SetUpdatesOnInput(false);
+    m_pActivation->SetSuspended(true);
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    const QList<QMdiSubWindow*> windows = m_pMdiArea->subWindowList();
+    for (QMdiSubWindow* w : windows) {
+        if (auto* frame = dynamic_cast<CMDIChildFrame*>(w)) {
+            frame->ForceClose();
+            frame->DetachViews();
+        } else {
+            w->close();
+        }
+    }
+    // Every subwindow goes now, also the closed ones still waiting for their deletion: none may
+    // outlive the members of the derived main frame.
+    const QList<QMdiSubWindow*> all = m_pMdiArea->findChildren<QMdiSubWindow*>();
+    for (QPointer<QMdiSubWindow> w : std::vector<QPointer<QMdiSubWindow>>(all.begin(), all.end())) {
+        if (!w)
+            continue;
+        m_pActivation->Forget(w.data());
+        delete w.data();
+    }
+    m_app.OnMainFrameShutDown();
+}
+
+void CMDIFrame::closeEvent(QCloseEvent* event) {
+    if (!m_bShuttingDown) {
+        if (!m_app.SaveAllModified()) {
+            event->ignore();
+            return;
+        }
+        ShutDown();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMDIFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (m_bShuttingDown || !event->mimeData()->hasUrls())
+        return;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            return;
+        }
+}
+
+void CMDIFrame::dropEvent(QDropEvent* event) {
+    if (m_bShuttingDown || !event->mimeData()->hasUrls())
+        return;
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.push_back(url.toLocalFile());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    for (const QString& p : paths)
+        m_app.OpenDocumentFile(p);
+}
+
+} // namespace korvel

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "framework/ui/CCmdTarget.h"
+#include "framework/ui/CCommandRouter.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace korvel {
+
+class CDocument;
+class CMDIChildFrame;
+class CMdiActivationAdapter;
+class CUiApp;
+class CView;
+
+// Base of the program's main window: a QMainWindow around a QMdiArea, with the command router,
+// the activation adapter and the window commands.
+//
+// Command route (CCommandRouter): the first handler (SetFirstCommandTarget: the bar manager),
+// the active view of the active child frame, that view's document, the active child frame, this
+// main frame, the application. "Active child frame" is the frame the activation adapter last
+// reported as activated; it stays while the application has lost the focus.
+//
+// Commands handled here: ID_WINDOW_NEW (a further frame on the active document) and the bar
+// toggles registered with AddBarToggle (checked while the bar is shown).
+//
+// Closing the main window asks every modified document to save (Cancel keeps the program
+// running), then shuts down. ShutDown stops command updates and activation reports, closes and
+// deletes every child frame, and so leaves nothing that could call back into the program's
+// objects. A derived main frame whose members are used by views or frames calls ShutDown first
+// in its own destructor (Qt deletes child widgets only after the derived class's members).
+//
+// Files dropped on the window are opened through CUiApp::OpenDocumentFile.
+class CMDIFrame : public QMainWindow, public CCmdTarget {
+public:
+    explicit CMDIFrame(CUiApp& app, QWidget* parent = nullptr);
+    ~CMDIFrame() override;
+
+    CUiApp& App() const { return m_app; }
+    QMdiArea* MdiArea() const { return m_pMdiArea; }
+    CMdiActivationAdapter& Activation() const { return *m_pActivation; }
+    CCommandRouter& Router() { return m_router; }
+
+    void SetFirstCommandTarget(CCmdTarget* target) { m_pFirstTarget = target; }
+    CCmdTarget* FirstCommandTarget() const { return m_pFirstTarget; }
+
+    // The active (or, while the application is inactive, the last active) child.
+    QMdiSubWindow* MDIGetActiveSubWindow() const;
+    CMDIChildFrame* MDIGetActive() const;
+    CView* GetActiveView() const;
+    CDocument* GetActiveDocument() const;
+    void MDIActivate(QMdiSubWindow* window);
+    // The MDI children side by side in columns (minimised ones stay where they are).
+    void TileVertically();
+
+    // A command id that shows or hides a bar (toolbar, status bar), checked while it is shown.
+    void AddBarToggle(int id, QWidget* bar);
+
+    bool IsShuttingDown() const { return m_bShuttingDown; }
+    void ShutDown();
+
+    // The window title: the application title, and " - " with the active document's title.
+    virtual void OnUpdateFrameTitle();
+
+protected:
+    virtual std::vector<CCmdTarget*> CommandRoute() const;
+    // Called after the frames' own OnMDIActivate for every activation report. The base retitles
+    // the window.
+    virtual void OnActivationReport(QMdiSubWindow* frame, bool activate, QMdiSubWindow* activated,
+                                    QMdiSubWindow* deactivated);
+
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void OnWindowNew();
+    void OnFocusChanged(QWidget* now);
+
+    CUiApp& m_app;
+    QMdiArea* m_pMdiArea;
+    std::unique_ptr<CMdiActivationAdapter> m_pActivation;
+    CCommandRouter m_router;
+    CCmdTarget* m_pFirstTarget = nullptr;
+    std::map<int, QPointer<QWidget>> m_bars;
+    bool m_bShuttingDown = false;
+};
+
+} // namespace korvel
