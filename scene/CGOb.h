@@ -63,6 +63,11 @@ public:
 
     // ----- virtual operations --------------------------------------------------------
     const CRuntimeClass& GetRuntimeClass() const override;
+    // The object record of the scene file (every type shares it): the tag of CGOb,
+    // then the body. Reading fills an empty shell: values through the clamping
+    // setters, the overlap of stored and own counts, zone textures; an invalid
+    // shape gets the type's defaults (with a warning). Vertices are not computed.
+    void Serialize(CArchive& ar) override;
     // Name of the run-time class ("CGOb" for the base), used by the scene file.
     std::string_view GetClassName() const { return GetRuntimeClass().GetName(); }
     virtual std::string GetTypeName() const;

@@ -15,6 +15,8 @@ namespace korvel {
 
 class CGOb;
 class ObjectTypeRegistry;
+class CArchive;
+class CRuntimeClass;
 
 // Camera state a 3D view hands to the scene before drawing.
 struct GScCamera {
@@ -40,6 +42,13 @@ public:
     ~CGSc();
     CGSc(const CGSc&) = delete;
     CGSc& operator=(const CGSc&) = delete;
+
+    // The run-time class "CGSc" (schema 5) whose tag stands before the scene body.
+    static const CRuntimeClass& Class();
+    // The scene body of the scene file, right after the tag of CGSc (whose schema
+    // the archive gives). Reading fills a new scene and places the objects; values
+    // that are not finite or out of range get the defaults (with a warning).
+    void Serialize(CArchive& ar);
 
     // ----- objects -------------------------------------------------------------------
     int GetCount() const { return m_nCount; }

@@ -85,6 +85,12 @@ public:
     // The run-time class "CTx", schema 1; each type has its own below it.
     static const CRuntimeClass& Class();
     const CRuntimeClass& GetRuntimeClass() const override;
+    // The texture record of the scene file: the tag of CTx, then the body. Reading
+    // keeps the overlap of stored and own counts, replaces values that are not finite
+    // or out of range by the defaults (with a warning) and takes the target from the
+    // class; exponents are read within 2..10 (LimitTextureExponents applies the
+    // context's limit). A file texture reads its path as it is stored.
+    void Serialize(CArchive& ar) override;
 
     // The file reader's constructor: no parameters, no colours, 1D, TXS_NEW.
     CTx();
