@@ -1,0 +1,63 @@
+#pragma once
+
+namespace korvel {
+
+// What a 3D view keeps of its own between drawings: the day and time of its sun and its
+// viewpoint. The status bar and the solar windows read it; the drawing takes it as it is.
+// The setters keep every value inside its range and answer whether it changed.
+struct GScViewState {
+    static constexpr int kDefaultDay = 80;
+    static constexpr int kDefaultAzimuth = 150;
+    static constexpr int kDefaultElevation = 45;
+    static constexpr int kDefaultZoom = 8;
+    static constexpr int kMinZoom = 0;
+    static constexpr int kMaxZoom = 24;
+    static constexpr int kMinElevation = -90;
+    static constexpr int kMaxElevation = 90;
+    static constexpr int kAngleStep = 3;
+    static constexpr int kMinTimeMin = -720;
+    static constexpr int kMaxTimeMin = 720;
+    static constexpr int kTimeStep = 10;
+
+    // Day of the year (1..365); no command changes it.
+    int m_nDay = kDefaultDay;
+    // Minutes from solar noon, -720..720 in steps of 10, and the same in hours.
+    int m_nTimeMin = 0;
+    double m_dSolarHours = 0.0;
+    // Compass azimuth (0 north, 90 east) and elevation of the eye seen from the scene
+    // centre, in degrees.
+    int m_nAzimuth = kDefaultAzimuth;
+    int m_nElevation = kDefaultElevation;
+    // Zoom index 0..24; the scene is enlarged by 1.1 to this power.
+    int m_nZoom = kDefaultZoom;
+    // The eye looks along the sun's rays instead of from the viewpoint.
+    bool m_bViewFromSun = false;
+    // The landscape is drawn.
+    bool m_bLandscape = true;
+
+    // Back to the defaults above.
+    void SetDefaults() { *this = GScViewState{}; }
+
+    // 1.1^m_nZoom.
+    double ZoomFactor() const;
+
+    // Clamped to 0..24.
+    bool SetZoom(int zoom);
+    bool StepZoom(int sign) { return SetZoom(m_nZoom + Sign(sign)); }
+    // Wrapped into 0..359.
+    bool SetAzimuth(int degrees);
+    bool StepAzimuth(int sign) { return SetAzimuth(m_nAzimuth + kAngleStep * Sign(sign)); }
+    // Clamped to -90..90.
+    bool SetElevation(int degrees);
+    bool StepElevation(int sign) { return SetElevation(m_nElevation + kAngleStep * Sign(sign)); }
+    // Clamped to -720..720; m_dSolarHours follows.
+    bool SetTimeMin(int minutes);
+    bool StepTime(int sign) { return SetTimeMin(m_nTimeMin + kTimeStep * Sign(sign)); }
+    // Clamped to 1..365.
+    bool SetDay(int day);
+
+private:
+    static constexpr int Sign(int s) { return s > 0 ? 1 : (s < 0 ? -1 : 0); }
+};
+
+} // namespace korvel
