@@ -1,0 +1,53 @@
+#pragma once
+
+// The shading run of the Solar Day window (CWndFunc_DayRad, RunShadingDay): the scene's
+// sun is set to every 10-minute sample of the day in turn, the collector shading is
+// computed, and at the end the sun is set back to the 3D view's day and solar hour. Keeps
+// per sample the mean self shading, the mean and the largest full shading and the cosine
+// of incidence (the largest self shading is not kept).
+
+#include <array>
+
+#include "solar/engine/CDaySampling.h"
+#include "solar/engine/SolarEngineDefs.h"
+
+namespace korvel {
+
+class CCollectorSystem;
+class CShadingEngine;
+
+class CSolarDayShading {
+public:
+    CSolarDayShading() = default;
+
+    // For each sample j at t_j = sampling.ArgTime(j) (the window's arguments):
+    // SetSunDirection(SunVector(latitude, view.day, t_j)), ComputeShading and
+    // GetCosIncidence; then SetSunDirection(SunVector(latitude, view.day,
+    // view.solarHours)). Needs a system and a day with steps; otherwise the tables are
+    // only cleared and the sun is not moved. Result: whether the run took place.
+    bool Run(CCollectorSystem& system, CShadingEngine& engine, double latitude,
+             const CViewSunTime& view, const CDaySampling& sampling);
+    void Clear();
+
+    // Samples of the last run (0 after Clear).
+    int Samples() const { return m_nSamples; }
+    // 0 for j out of range.
+    double MeanSelf(int j) const { return At(m_meanSelf, j); }
+    double MeanFull(int j) const { return At(m_meanFull, j); }
+    double MaxFull(int j) const { return At(m_maxFull, j); }
+    double CosIncidence(int j) const { return At(m_cosInc, j); }
+
+private:
+    using Table = std::array<double, kSolarMaxDaySamples>;
+    double At(const Table& t, int j) const {
+        return (j >= 0 && j < m_nSamples) ? t[static_cast<std::size_t>(j)] : 0.0;
+    }
+
+    int m_nSamples = 0;
+    Table m_meanSelf{};
+    Table m_meanFull{};
+    Table m_maxFull{};
+    Table m_cosInc{};
+};
+
+} // namespace korvel
