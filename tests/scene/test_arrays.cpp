@@ -22,68 +22,7 @@
 #include "scene/GObDefs.h"
 #include "scene/ObjectTypeRegistry.h"
 #include "tests/scene/MeshHarness.h"
-
-// ----- allocation counter ------------------------------------------------------------------
-// The global allocation functions of this test binary count while a test asks them to.
-namespace {
-std::atomic<bool> g_countAllocations{false};
-std::atomic<long> g_allocations{0};
-
-void* CountedAlloc(std::size_t n) {
-    if (g_countAllocations.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* CountedAlignedAlloc(std::size_t n, std::align_val_t al) {
-    if (g_countAllocations.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(al);
-    const std::size_t size = ((n == 0 ? 1 : n) + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, size))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new[](std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new(std::size_t n, std::align_val_t al) {
-    return CountedAlignedAlloc(n, al);
-}
-void* operator new[](std::size_t n, std::align_val_t al) {
-    return CountedAlignedAlloc(n, al);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace korvel {
 namespace {
@@ -94,19 +33,7 @@ constexpr int kRect1s = 24;
 constexpr int kRectInc = 25;
 constexpr int kRectST = 26;
 
-// Counts allocations between construction and Stop().
-class AllocationCount {
-public:
-    AllocationCount() {
-        g_allocations.store(0);
-        g_countAllocations.store(true);
-    }
-    ~AllocationCount() { g_countAllocations.store(false); }
-    long Stop() {
-        g_countAllocations.store(false);
-        return g_allocations.load();
-    }
-};
+using test::AllocationCount;
 
 void ExpectNear(const CVec& a, const CVec& b, double tol = kTol) {
     EXPECT_NEAR(a.x, b.x, tol);

@@ -13,41 +13,7 @@
 #include "ByteBuilder.h"
 #include "framework/archive/CArchive.h"
 #include "framework/archive/CClassRegistry.h"
-
-// Every allocation of this test program goes through these, so that a test can see the largest
-// block asked for while it reads hostile lengths.
-namespace {
-std::atomic<std::size_t> g_largestAllocation{0};
-
-void* Allocate(std::size_t n) {
-    std::size_t seen = g_largestAllocation.load();
-    while (n > seen && !g_largestAllocation.compare_exchange_weak(seen, n)) {
-    }
-    if (void* p = std::malloc(n == 0 ? 1 : n)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t n) {
-    return Allocate(n);
-}
-void* operator new[](std::size_t n) {
-    return Allocate(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace korvel {
 namespace {
@@ -199,13 +165,13 @@ TEST(ArchiveHostile, LengthsAndCountsBeyondTheDataAreRefusedWithoutAllocating) {
     for (const HostileLength& c : cases) {
         SCOPED_TRACE(c.name);
         CArchive in = Loading(c.bytes);
-        g_largestAllocation = 0;
+        test::AllocationCount count;
         if (c.isCount) {
             EXPECT_EQ(in.ReadCount(8), 0);
         } else {
             EXPECT_EQ(in.ReadString(), "");
         }
-        EXPECT_LT(g_largestAllocation.load(), 4096u);
+        EXPECT_LT(count.Largest(), 4096u);
         ASSERT_FALSE(in.IsOk());
         const Diagnostic& error = *in.GetStatus().GetError();
         EXPECT_EQ(error.offset, 0u) << "the error names where the length starts";

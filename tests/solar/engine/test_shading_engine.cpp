@@ -26,68 +26,7 @@
 #include "solar/engine/SolRadOracle.h"
 #include "solar/engine/SolarEngineDefs.h"
 #include "solar/engine/SolarTestScenes.h"
-
-// ----- allocation counter ------------------------------------------------------------------
-// The global allocation functions of this test binary count while a test asks them to.
-namespace {
-std::atomic<bool> g_countAllocations{false};
-std::atomic<long> g_allocations{0};
-
-void* CountedAlloc(std::size_t n) {
-    if (g_countAllocations.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n))
-        return p;
-    throw std::bad_alloc();
-}
-
-void* CountedAlignedAlloc(std::size_t n, std::align_val_t al) {
-    if (g_countAllocations.load(std::memory_order_relaxed))
-        g_allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(al);
-    const std::size_t size = ((n == 0 ? 1 : n) + a - 1) / a * a;
-    if (void* p = std::aligned_alloc(a, size))
-        return p;
-    throw std::bad_alloc();
-}
-} // namespace
-
-void* operator new(std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new[](std::size_t n) {
-    return CountedAlloc(n);
-}
-void* operator new(std::size_t n, std::align_val_t al) {
-    return CountedAlignedAlloc(n, al);
-}
-void* operator new[](std::size_t n, std::align_val_t al) {
-    return CountedAlignedAlloc(n, al);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/AllocationCounter.h"
 
 namespace korvel {
 namespace {
@@ -627,16 +566,15 @@ TEST(ShadingEngine, ComputationsInARunAllocateNothing) {
     engine.BeginRun(sys);
     sys.SetSunDirection(SunAzEl(120.0, 20.0));
     engine.Compute(sys); // the static frames are built at first use
-    g_allocations.store(0);
-    g_countAllocations.store(true);
+    test::AllocationCount count;
     double sum = 0.0;
     for (int az = 90; az <= 270; az += 10) {
         sys.SetSunDirection(SunAzEl(az, 15.0 + az / 20.0));
         sum += engine.Compute(sys).meanFull;
     }
-    g_countAllocations.store(false);
+    const long allocations = count.Stop();
     engine.EndRun();
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(allocations, 0);
     EXPECT_GT(sum, 0.0);
 }
 
