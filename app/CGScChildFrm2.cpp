@@ -1,0 +1,163 @@
+#include "app/CGScChildFrm2.h"
+
+#include "app/CGScCtrlBars.h"
+#include "app/CGScDoc.h"
+#include "app/CGScViewTb.h"
+#include "app/CGScViewTr.h"
+#include "app/SceneEvents.h"
+#include "framework/ui/CCmdUI.h"
+#include "framework/ui/CCreateContext.h"
+#include "framework/ui/CDocument.h"
+#include "framework/ui/CMDIFrame.h"
+#include "framework/ui/CUiApp.h"
+#include "framework/ui/IDialogs.h"
+#include "framework/ui/WindowImages.h"
+#include "framework/ui/WindowSize.h"
+#include "render/view/CGScView3D.h"
+#include "render/view/ViewGLProbe.h"
+#include "res/CommandIds.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QSplitter>
+
+#include <algorithm>
+
+namespace korvel {
+
+CGScChildFrm2::CGScChildFrm2() {
+    auto notMinimised = [this](CCmdUI& ui) { ui.Enable(!IsIconic()); };
+    OnCommand(ID_FRAME_SIZE, [this] { SetWindowSizeOfFrame(this); });
+    OnUpdateCommand(ID_FRAME_SIZE, notMinimised);
+    OnCommand(ID_REPEAT_FRAME_SIZE, [this] { RepeatFrameSize(this); });
+    OnUpdateCommand(ID_REPEAT_FRAME_SIZE, notMinimised);
+    OnCommand(ID_COPY_FRAME_WINDOW, [this] { CopyWindowToClipboard(this); });
+    OnUpdateCommand(ID_COPY_FRAME_WINDOW, notMinimised);
+    OnCommand(ID_COPY_FRAME_CLIENT, [this] {
+        if (QWidget* client = widget())
+            CopyClientToClipboard(client);
+    });
+    OnUpdateCommand(ID_COPY_FRAME_CLIENT, notMinimised);
+}
+
+CGScChildFrm2::~CGScChildFrm2() = default;
+
+CGScDoc* CGScChildFrm2::GetSceneDocument() const {
+    return m_pView3D ? dynamic_cast<CGScDoc*>(m_pView3D->GetDocument()) : nullptr;
+}
+
+bool CGScChildFrm2::OnCreateClient(const CCreateContext& context) {
+    // Without the depth and stencil bits of the 3D view the frame is not made.
+    const QString problem = ViewGLProblem(ProbeViewGL());
+    if (!problem.isEmpty()) {
+        UiDialogs().MessageBox(CDocument::DialogParent(), problem, IDialogs::Buttons::Ok,
+                               IDialogs::Icon::Error);
+        return false;
+    }
+
+    m_pOuter = new QSplitter(Qt::Horizontal, this);
+    m_pOuter->setChildrenCollapsible(false);
+    m_pInner = new QSplitter(Qt::Vertical, m_pOuter);
+    m_pInner->setChildrenCollapsible(false);
+    m_pTreeView = new CGScViewTr(m_pInner);
+    m_pParamView = new CGScViewTb(m_pInner);
+    context.Attach(m_pTreeView);
+    context.Attach(m_pParamView);
+
+    CView* view = context.CreateView(m_pOuter);
+    m_pView3D = dynamic_cast<CGScView3D*>(view);
+    if (!m_pView3D)
+        return false;
+
+    // The tree takes half the height of the left column; the 3D view two thirds of the width
+    // (the splitters share their room in these proportions).
+    m_pInner->setSizes({1000, 1000});
+    m_pOuter->setSizes({1000, 2000});
+    m_pOuter->setStretchFactor(1, 1);
+    setWidget(m_pOuter);
+    // Two thirds of the MDI area (the area would give a new frame only its panes' hint).
+    if (CUiApp* app = CUiApp::Get())
+        if (CMDIFrame* main = app->GetMainFrame()) {
+            const QSize room = main->MdiArea()->viewport()->size();
+            resize(std::max(room.width() * 2 / 3, 320), std::max(room.height() * 2 / 3, 240));
+        }
+    SetActiveView(m_pView3D, true);
+    return true;
+}
+
+int CGScChildFrm2::ActivationCode(const QMdiSubWindow* self, bool activate,
+                                  const QMdiSubWindow* activated,
+                                  const QMdiSubWindow* deactivated) {
+    if (activate) {
+        if (activated != self)
+            return SFACT_NONE;
+        if (!deactivated)
+            return SFACT_ACTIVATED;
+        if (dynamic_cast<const CGScChildFrm2*>(deactivated))
+            return SFACT_ACTIVATED_FROM_SCENE;
+        return SFACT_ACTIVATED_FROM_OTHER;
+    }
+    if (deactivated != self)
+        return SFACT_NONE;
+    if (!activated)
+        return SFACT_DEACTIVATED_TO_NONE;
+    if (dynamic_cast<const CGScChildFrm2*>(activated))
+        return SFACT_DEACTIVATED_TO_SCENE;
+    return SFACT_DEACTIVATED_TO_OTHER;
+}
+
+void CGScChildFrm2::OnMDIActivate(bool activate, QMdiSubWindow* activated,
+                                  QMdiSubWindow* deactivated) {
+    CMDIChildFrame::OnMDIActivate(activate, activated, deactivated);
+    CGScCtrlBars* bars = GetCtrlBars();
+    if (!bars)
+        return;
+    const int code = ActivationCode(this, activate, activated, deactivated);
+    auto docOf = [](QMdiSubWindow* w) -> CGScDoc* {
+        auto* frame = dynamic_cast<CGScChildFrm2*>(w);
+        return frame ? frame->GetSceneDocument() : nullptr;
+    };
+    CGScChildFrm2* frame = nullptr;
+    CGScDoc* newDoc = nullptr;
+    CGScDoc* oldDoc = nullptr;
+    switch (code) {
+    case SFACT_ACTIVATED:
+    case SFACT_ACTIVATED_FROM_OTHER:
+        frame = this;
+        newDoc = GetSceneDocument();
+        break;
+    case SFACT_ACTIVATED_FROM_SCENE:
+        frame = this;
+        newDoc = GetSceneDocument();
+        oldDoc = docOf(deactivated);
+        break;
+    case SFACT_DEACTIVATED_TO_SCENE:
+        newDoc = docOf(activated);
+        oldDoc = GetSceneDocument();
+        break;
+    case SFACT_DEACTIVATED_TO_NONE:
+    case SFACT_DEACTIVATED_TO_OTHER:
+        oldDoc = GetSceneDocument();
+        break;
+    default:
+        return;
+    }
+    bars->OnSceneFrameActivate(code, frame, newDoc, oldDoc);
+}
+
+void CGScChildFrm2::closeEvent(QCloseEvent* event) {
+    CGScCtrlBars* bars = GetCtrlBars();
+    m_bWasActiveScene = bars && bars->GetActiveSceneFrame() == this;
+    CMDIChildFrame::closeEvent(event);
+}
+
+void CGScChildFrm2::OnFrameDestroyed() {
+    CMDIChildFrame::OnFrameDestroyed();
+    if (CGScCtrlBars* bars = GetCtrlBars())
+        bars->OnSceneFrameDestroyed(this, m_bWasActiveScene);
+    m_pTreeView = nullptr;
+    m_pParamView = nullptr;
+    m_pView3D = nullptr;
+}
+
+} // namespace korvel

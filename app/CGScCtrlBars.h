@@ -1,0 +1,242 @@
+#pragma once
+
+#include "framework/ui/CCmdTarget.h"
+
+#include <QPointer>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMdiSubWindow;
+class QToolBar;
+class QWidget;
+
+namespace korvel {
+
+class CDocument;
+class CGSc;
+class CGScChildFrm2;
+class CGScDoc;
+class CGScMainFrame;
+class CGScStatusBar;
+class CGScView3D;
+class CMultiDocTemplate;
+class CSpinButton;
+
+// Program-wide 'open' flags of the five 'solar' windows: set by their openers, cleared by each
+// window when it is destroyed. A frame pointer of the bar manager means something only while
+// its flag is set.
+extern bool g_bBirdWndOpen;
+extern bool g_bClimateWndOpen;
+extern bool g_bSolarDayWndOpen;
+extern bool g_bSolarYearWndOpen;
+extern bool g_bSolarTableWndOpen;
+
+// The bar manager of the main frame: the ten toolbars with their controls, the status bar, the
+// active scene (frame, its 3D view, its document and that document's scene) and the open
+// 'solar' windows. The main frame offers it every command and every command-state update first.
+//
+// The active scene is set only by the scene frames: on every activation change
+// (OnSceneFrameActivate with an activation code) and after a scene frame has closed
+// (OnSceneFrameDestroyed). Its four pointers are set and cleared together; they stay while a
+// 'solar' window is active and become null when the last scene frame closes.
+class CGScCtrlBars : public CCmdTarget {
+public:
+    enum Band {
+        BAND_DOCUMENT = 0,
+        BAND_FACTORY,
+        BAND_SCENE,
+        BAND_LOCATION,
+        BAND_PARENT,
+        BAND_COLOR,
+        BAND_TEXTURE,
+        BAND_SHOW,
+        BAND_VIEW3D,
+        BAND_SUN,
+        BAND_COUNT
+    };
+    enum class SolarWnd { Bird, Climate, SolarDay, SolarYear, SolarTable };
+
+    // 3D edge width of the controls (twice at each width) and the drop-down height of combos.
+    static constexpr int kEdgeWidth = 2;
+    static constexpr int kDropDownHeight = 200;
+
+    explicit CGScCtrlBars(CGScMainFrame& main);
+    ~CGScCtrlBars() override;
+
+    // Builds the rebar's toolbars in band order and the status bar. False when a part could not
+    // be made.
+    bool CreateBars();
+
+    // The active scene; each may be null.
+    CGScChildFrm2* GetActiveSceneFrame() const;
+    CGScView3D* GetActiveView3D() const;
+    CGScDoc* GetActiveDocument() const;
+    CGSc* GetActiveScene() const;
+    // The active scene frame is the main frame's active MDI child.
+    bool IsActiveSceneFrame() const;
+    // The keyboard focus goes to the active view of the active MDI child.
+    void FocusActiveView();
+
+    // The 'solar' windows: a frame and its window, registered by their openers.
+    void SetSolarWindow(SolarWnd which, QMdiSubWindow* frame, QWidget* window);
+    QMdiSubWindow* GetSolarFrame(SolarWnd which) const;
+    QWidget* GetSolarWindow(SolarWnd which) const;
+    QMdiSubWindow* GetBirdModelFrame() const;
+    QMdiSubWindow* GetClimateFrame() const;
+
+    // Hands the scene event to the Solar Day and then the Solar Year window, each only while
+    // it is open; returns the code.
+    int NotifySolarWnds(int code);
+    // An activation report of a scene frame: the code, the frame (null for deactivations), the
+    // document gaining and the one losing the activation.
+    void OnSceneFrameActivate(int code, CGScChildFrm2* frame, CGScDoc* newDoc, CGScDoc* oldDoc);
+    // No scene frame left: the pointers go, bands 1 to 8 hide, event 100.
+    void ResetActiveScene();
+    // A scene frame has closed (its views are gone). When it was the active scene frame, the
+    // active MDI child (when it is a scene frame) or the first remaining scene frame becomes the
+    // active scene and event 200 follows; without any, the active scene is reset. Nothing is
+    // sent while the program closes.
+    void OnSceneFrameDestroyed(CGScChildFrm2* frame, bool wasActiveScene);
+
+    // Bands 1 to 8 (Factory to 3D View); Document and Sun stay.
+    void ShowSceneBands(bool show);
+    // Wraps the shown bands into rows of the given width, in band order.
+    void ArrangeBands(int width);
+    // The band begins a row of the toolbar area.
+    bool IsRowStart(int band) const;
+
+    // Scene controls.
+    int AddSceneComboItem(int objectIndex);
+    void FillSceneCombo();
+    void ResetSceneControls();
+    int DeselectSceneControls();
+    int ClearSceneSelection();
+    void ResetParamCombo();
+    void ClearParamSelection();
+    bool ResetRefCsSelection();
+
+    // The bars and their controls.
+    QToolBar* GetToolBar(int band) const;
+    CGScStatusBar* GetStatusBar() const;
+    QComboBox* TypeCombo() const { return m_pTypeCombo; }
+    QComboBox* SceneCombo() const { return m_pSceneCombo; }
+    QComboBox* ParCombo() const { return m_pParCombo; }
+    QLineEdit* ParEdit() const { return m_pParEdit; }
+    CSpinButton* ParSpin() const { return m_pParSpin; }
+    QComboBox* CoordCombo() const { return m_pCoordCombo; }
+    QLineEdit* CoordEdit() const { return m_pCoordEdit; }
+    CSpinButton* CoordSpin() const { return m_pCoordSpin; }
+    QLabel* ParentStatic() const { return m_pParentStatic; }
+    QComboBox* RefCombo() const { return m_pRefCombo; }
+    QComboBox* ColorCombo() const { return m_pColorCombo; }
+    QLabel* ColorStatic() const { return m_pColorStatic; }
+    QLabel* TextureStatic() const { return m_pTextureStatic; }
+    QComboBox* TexCombo() const { return m_pTexCombo; }
+    QComboBox* TParCombo() const { return m_pTParCombo; }
+    QLineEdit* TParEdit() const { return m_pTParEdit; }
+    CSpinButton* TParSpin() const { return m_pTParSpin; }
+    QComboBox* TColCombo() const { return m_pTColCombo; }
+    QLabel* TColStatic() const { return m_pTColStatic; }
+    CSpinButton* TimeSpin() const { return m_pTimeSpin; }
+    CSpinButton* ElevationSpin() const { return m_pElevationSpin; }
+    CSpinButton* AzimuthSpin() const { return m_pAzimuthSpin; }
+    CSpinButton* ZoomSpin() const { return m_pZoomSpin; }
+
+    // The width a combo gets from its sample texts, and an edit or static from its sample.
+    int ComboWidthFor(const QStringList& samples) const;
+    int TextWidthFor(const QString& sample) const;
+    // Longest item texts of the SCENE, PAR and REF combos, measured at creation.
+    int SceneItemLength() const { return m_nSceneItemLength; }
+    int ParItemLength() const { return m_nParItemLength; }
+    int RefItemLength() const { return m_nRefItemLength; }
+
+    // Spin steps of positions (1.0) and of Euler angles (3.0 degrees).
+    double m_dPosStep = 1.0;
+    double m_dAngleStep = 3.0;
+
+private:
+    struct SolarPair {
+        QPointer<QMdiSubWindow> frame;
+        QPointer<QWidget> window;
+    };
+
+    QToolBar* NewToolBar(int band, int id, const QString& title);
+    QWidget* AddControl(QToolBar* bar, QWidget* control, int id, int width);
+    void AddGap(QToolBar* bar, int width);
+    void AddButton(QToolBar* bar, int id);
+    QComboBox* NewCombo(QToolBar* bar, int id, const QStringList& samples);
+    QLineEdit* NewEdit(QToolBar* bar, int id, const QString& sample);
+    QLabel* NewStatic(QToolBar* bar, int id, const QString& sample, int width = 0);
+    CSpinButton* NewSpin(QToolBar* bar, int id, Qt::Orientation orientation, int width);
+
+    void BuildDocumentBar();
+    void BuildFactoryBar();
+    void BuildSceneBar();
+    void BuildLocationBar();
+    void BuildParentBar();
+    void BuildColorBar();
+    void BuildTextureBar();
+    void BuildShowBar();
+    void BuildView3DBar();
+    void BuildSunBar();
+
+    void Adopt(CGScChildFrm2* frame, CGScDoc* document);
+    void AdoptFrameOnly(CGScChildFrm2* frame);
+    void ClearPointers();
+    void ClearDocumentMarks(CGScDoc* document);
+    void SelectRow(QComboBox* combo, int row);
+    CMultiDocTemplate* SceneTemplate() const;
+
+    CGScMainFrame& m_main;
+    QPointer<CGScChildFrm2> m_pActiveFrame;
+    QPointer<CGScView3D> m_pActiveView3D;
+    CGScDoc* m_pActiveDoc = nullptr;
+    CGSc* m_pActiveScene = nullptr;
+
+    int m_nSceneItemLength = 0;
+    int m_nParItemLength = 0;
+    int m_nRefItemLength = 0;
+
+    std::array<QPointer<QToolBar>, BAND_COUNT> m_toolbars;
+    std::array<bool, BAND_COUNT> m_breakBefore{};
+    QComboBox* m_pTypeCombo = nullptr;
+    QComboBox* m_pSceneCombo = nullptr;
+    QComboBox* m_pParCombo = nullptr;
+    QLineEdit* m_pParEdit = nullptr;
+    CSpinButton* m_pParSpin = nullptr;
+    QComboBox* m_pCoordCombo = nullptr;
+    QLineEdit* m_pCoordEdit = nullptr;
+    CSpinButton* m_pCoordSpin = nullptr;
+    QLabel* m_pParentStatic = nullptr;
+    QComboBox* m_pRefCombo = nullptr;
+    QComboBox* m_pColorCombo = nullptr;
+    QLabel* m_pColorStatic = nullptr;
+    QLabel* m_pTextureStatic = nullptr;
+    QComboBox* m_pTexCombo = nullptr;
+    QComboBox* m_pTParCombo = nullptr;
+    QLineEdit* m_pTParEdit = nullptr;
+    CSpinButton* m_pTParSpin = nullptr;
+    QComboBox* m_pTColCombo = nullptr;
+    QLabel* m_pTColStatic = nullptr;
+    CSpinButton* m_pTimeSpin = nullptr;
+    CSpinButton* m_pElevationSpin = nullptr;
+    CSpinButton* m_pAzimuthSpin = nullptr;
+    CSpinButton* m_pZoomSpin = nullptr;
+
+    std::array<SolarPair, 5> m_solar;
+    QPointer<CGScStatusBar> m_pStatusBar;
+};
+
+// The bar manager of the application's main window; null without a main frame of the program.
+CGScCtrlBars* GetCtrlBars();
+// The accessors of the bar manager; null without a bar manager or when there is nothing.
+CGScChildFrm2* GetActiveSceneFrame();
+CGScView3D* GetActiveView3D();
+CGSc* GetActiveScene();
+QMdiSubWindow* GetBirdModelFrame();
+QMdiSubWindow* GetClimateFrame();
+
+} // namespace korvel

@@ -1,0 +1,94 @@
+#include "app/CGScDoc.h"
+
+#include "app/CFolderArchitecture.h"
+#include "framework/ui/IDialogs.h"
+#include "render/texture/TxImage.h"
+#include "scene/CGSc.h"
+#include "scene/SceneFile.h"
+
+#include <QFile>
+
+#include <filesystem>
+
+namespace korvel {
+
+namespace {
+
+std::filesystem::path LocalPath(const QString& path) {
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+QString StatusText(const Status& status) {
+    if (const Diagnostic* error = status.GetError())
+        return QString::fromStdString(error->GetText());
+    return QString::fromStdString(status.GetText());
+}
+
+} // namespace
+
+CGScDoc::CGScDoc() : m_pScene(std::make_unique<CGSc>()) {}
+
+CGScDoc::~CGScDoc() = default;
+
+void CGScDoc::DeleteContents() {
+    m_pScene = std::make_unique<CGSc>();
+}
+
+bool CGScDoc::OnNewDocument() {
+    if (!CDocument::OnNewDocument())
+        return false;
+    m_pScene->SetFileStamp(GSC_FILE_STAMP);
+    m_pScene->UpdateExtent();
+    m_bSlowDrawing = false;
+    return true;
+}
+
+bool CGScDoc::OnOpenDocument(const QString& path) {
+    m_nRelocatedLinks = 0;
+    m_bResaveAfterOpen = false;
+    m_bNewerSchema = false;
+    if (!CDocument::OnOpenDocument(path))
+        return false;
+    m_pScene->UpdateExtent();
+    m_bSlowDrawing = true;
+    if (m_bResaveAfterOpen) {
+        m_bResaveAfterOpen = false;
+        // The relocated links are stored at once; a failure is reported by the save, and the
+        // document stays open with its relocated links.
+        OnSaveDocument(path);
+    }
+    return true;
+}
+
+bool CGScDoc::LoadFromFile(const QString& path, QString& error) {
+    SceneReadOptions options(MaxTextureExp());
+    options.textureFolder = QFile::encodeName(ProgramPaths().textureFolderPath).toStdString();
+    SceneReadResult result = LoadSceneFile(LocalPath(path), options);
+    if (result.wrongMagic)
+        UiDialogs().MessageBox(
+            DialogParent(),
+            QString::fromUtf8(kNotASceneMessage.data(), int(kNotASceneMessage.size())),
+            IDialogs::Buttons::Ok, IDialogs::Icon::Warning);
+    if (!result.IsOk()) {
+        error = StatusText(result.status);
+        if (error.isEmpty())
+            error = QStringLiteral("The file is not a readable scene file.");
+        return false;
+    }
+    m_nRelocatedLinks = result.relocatedLinks;
+    m_bNewerSchema = result.newerSchema;
+    m_bResaveAfterOpen = result.ShouldResaveAfterRelocation();
+    m_pScene = std::move(result.scene);
+    return true;
+}
+
+bool CGScDoc::SaveToFile(const QString& path, QString& error) {
+    const Status status = SaveSceneFile(*m_pScene, LocalPath(path));
+    if (status.IsError()) {
+        error = StatusText(status);
+        return false;
+    }
+    return true;
+}
+
+} // namespace korvel
