@@ -19,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QShowEvent>
 #include <QSplitter>
 
 #include <algorithm>
@@ -69,10 +70,6 @@ bool CGScChildFrm2::OnCreateClient(const CCreateContext& context) {
     if (!m_pView3D)
         return false;
 
-    // The tree takes half the height of the left column; the 3D view two thirds of the width
-    // (the splitters share their room in these proportions).
-    m_pInner->setSizes({1000, 1000});
-    m_pOuter->setSizes({1000, 2000});
     m_pOuter->setStretchFactor(1, 1);
     setWidget(m_pOuter);
     // Two thirds of the MDI area (the area would give a new frame only its panes' hint).
@@ -83,6 +80,20 @@ bool CGScChildFrm2::OnCreateClient(const CCreateContext& context) {
         }
     SetActiveView(m_pView3D, true);
     return true;
+}
+
+// The tree takes half the height of the left column, the 3D view two thirds of the width.
+// Splitter sizes set before the frame is shown are lost when the MDI area lays it out, so
+// they are given once, at the first show.
+void CGScChildFrm2::showEvent(QShowEvent* event) {
+    CMDIChildFrame::showEvent(event);
+    if (!m_bFirstLayoutPending || !m_pOuter || !m_pInner)
+        return;
+    m_bFirstLayoutPending = false;
+    const int w = std::max(m_pOuter->width(), 3);
+    const int h = std::max(m_pInner->height(), 2);
+    m_pOuter->setSizes({w / 3, w - w / 3});
+    m_pInner->setSizes({h / 2, h - h / 2});
 }
 
 int CGScChildFrm2::ActivationCode(const QMdiSubWindow* self, bool activate,

@@ -43,6 +43,7 @@ public:
 protected:
     bool OnCreateClient(const CCreateContext& context) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QSplitter* m_pOuter = nullptr;
@@ -50,6 +51,8 @@ private:
     CGScViewTr* m_pTreeView = nullptr;
     CGScViewTb* m_pParamView = nullptr;
     CGScView3D* m_pView3D = nullptr;
+    // The panes get their first proportions once the frame has its real size.
+    bool m_bFirstLayoutPending = true;
     // This frame was the active scene frame when its closing began.
     bool m_bWasActiveScene = false;
 };

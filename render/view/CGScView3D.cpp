@@ -7,15 +7,18 @@
 #include "framework/ui/CMDIChildFrame.h"
 #include "framework/ui/IDialogs.h"
 #include "framework/ui/WindowImages.h"
-#include "render/texture/TxImage.h"
+#include "render/gl/CView3DRenderer.h"
+#include "render/gl/QtDrawClock.h"
 #include "render/view/IGScDocument.h"
 #include "render/view/ViewGLProbe.h"
 #include "res/CommandIds.h"
 #include "scene/CGSc.h"
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -30,7 +33,9 @@ int RoundHalfAway(double v) {
 
 } // namespace
 
-CGScView3D::CGScView3D(QWidget* parent) : QOpenGLWidget(parent), CView(this) {
+CGScView3D::CGScView3D(QWidget* parent)
+    : QOpenGLWidget(parent), CView(this), m_renderer(std::make_unique<CView3DRenderer>()),
+      m_timer(MakeViewDrawTimer()) {
     setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(8, 8);
     OnCommand(ID_COPY_VIEW3D, [this] { CopyClientToClipboard(this); });
@@ -40,7 +45,15 @@ CGScView3D::CGScView3D(QWidget* parent) : QOpenGLWidget(parent), CView(this) {
     });
 }
 
-CGScView3D::~CGScView3D() = default;
+CGScView3D::~CGScView3D() {
+    // The font lists (and, for the document's last view, its textures) go while the context
+    // still exists. A view that has left its document gives back only the font lists.
+    if (m_renderer->Initialized() && context()) {
+        makeCurrent();
+        m_renderer->ShutdownGL(GetScene(), IsLastViewOfDocument());
+        doneCurrent();
+    }
+}
 
 IGScDocument* CGScView3D::GetSceneDocument() const {
     return dynamic_cast<IGScDocument*>(GetDocument());
@@ -52,16 +65,9 @@ CGSc* CGScView3D::GetScene() const {
 }
 
 void CGScView3D::SetViewDefaults() {
-    m_nZoom = 8;
+    m_view.SetDefaults();
     m_bReady = true;
     m_nKeyMode = KEYMODE_VIEWPOINT;
-    m_bViewFromSun = false;
-    m_nAzimuth = 150;
-    m_nElevation = 45;
-    m_nDay = 80;
-    m_nTimeMin = 0;
-    m_dSolarHours = 0.0;
-    m_bLandscape = true;
     m_bSunMarks = false;
     m_bObjectNumbers = false;
 }
@@ -95,58 +101,100 @@ bool CGScView3D::GetRoundedSunAngles(int& azimuth, int& elevation) const {
     return true;
 }
 
+int CGScView3D::HorzRes() const {
+    const QScreen* scr = screen() ? screen() : QGuiApplication::primaryScreen();
+    return scr ? scr->geometry().width() : 1024;
+}
+
+bool CGScView3D::IsLastViewOfDocument() const {
+    const CDocument* doc = GetDocument();
+    if (!doc)
+        return true;
+    for (const CView* v : doc->GetViews())
+        if (v != this && dynamic_cast<const CGScView3D*>(v))
+            return false;
+    return true;
+}
+
+QImage CGScView3D::RenderToImage(int width, int height, std::string* error) {
+    CGSc* scene = GetScene();
+    if (!scene || !context() || !m_renderer->Initialized()) {
+        if (error)
+            *error = "The 3D view has no scene or no OpenGL context to draw it.";
+        return QImage();
+    }
+    makeCurrent();
+    QImage image = m_renderer->RenderToImage(*scene, m_view, width, height, HorzRes(), error);
+    doneCurrent();
+    return image;
+}
+
 void CGScView3D::initializeGL() {
-    QOpenGLContext* ctx = context();
-    if (!ctx)
+    if (!context())
         return;
-    GLint maxTexture = 0;
-    ctx->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    // Every view takes the limit of its context, as the first one did at start-up.
-    SetMaxTextureSize(maxTexture);
+    // Also takes the texture limit of this context, as the first view did at start-up.
+    std::string error;
+    if (!m_renderer->InitializeGL(font(), &error))
+        m_strInitProblem = QString::fromStdString(error);
 }
 
 void CGScView3D::resizeGL(int w, int h) {
-    if (w <= 0 || h <= 0)
+    const qreal ratio = devicePixelRatioF();
+    m_renderer->Resize(int(std::lround(w * ratio)), int(std::lround(h * ratio)));
+}
+
+void CGScView3D::CheckStencilBits() {
+    QOpenGLContext* ctx = context();
+    QOpenGLFunctions* gl = ctx->functions();
+    // The framebuffer of the widget exists from the first paint on.
+    GLint stencil = 0;
+    gl->glGetIntegerv(GL_STENCIL_BITS, &stencil);
+    if (gl->glGetError() != GL_NO_ERROR)
+        stencil = ctx->format().stencilBufferSize();
+    m_nStencilBits = stencil;
+    m_strContextProblem = StencilBitsProblem(stencil);
+    if (m_strContextProblem.isEmpty())
+        m_strContextProblem = m_strInitProblem;
+    m_bContextReady = m_strContextProblem.isEmpty();
+    if (!m_bContextReady)
+        ReportContextProblem();
+}
+
+void CGScView3D::ReportContextProblem() {
+    if (m_bProblemReported)
         return;
-    m_nViewportWidth = w;
-    m_nViewportHeight = h;
+    // Reported and closed after the paint: no dialog may run inside it.
+    m_bProblemReported = true;
+    QPointer<CGScView3D> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        UiDialogs().MessageBox(self->window(), self->m_strContextProblem, IDialogs::Buttons::Ok,
+                               IDialogs::Icon::Error);
+        if (self)
+            if (CMDIChildFrame* frame = self->GetParentFrame())
+                frame->ForceClose();
+    });
 }
 
 void CGScView3D::paintGL() {
     QOpenGLContext* ctx = context();
     if (!ctx)
         return;
-    QOpenGLFunctions* gl = ctx->functions();
-    if (!m_bContextReady && m_strContextProblem.isEmpty()) {
-        // The framebuffer of the widget exists from the first paint on.
-        GLint stencil = 0;
-        gl->glGetIntegerv(GL_STENCIL_BITS, &stencil);
-        if (gl->glGetError() != GL_NO_ERROR)
-            stencil = ctx->format().stencilBufferSize();
-        m_nStencilBits = stencil;
-        m_strContextProblem = StencilBitsProblem(stencil);
-        m_bContextReady = m_strContextProblem.isEmpty();
-        if (!m_bContextReady && !m_bProblemReported) {
-            // Reported and closed after the paint: no dialog may run inside it.
-            m_bProblemReported = true;
-            QPointer<CGScView3D> self(this);
-            QTimer::singleShot(0, this, [self] {
-                if (!self)
-                    return;
-                UiDialogs().MessageBox(self->window(), self->m_strContextProblem,
-                                       IDialogs::Buttons::Ok, IDialogs::Icon::Error);
-                if (self)
-                    if (CMDIChildFrame* frame = self->GetParentFrame())
-                        frame->ForceClose();
-            });
-        }
+    if (!m_bContextReady && m_strContextProblem.isEmpty())
+        CheckStencilBits();
+    IGScDocument* doc = GetSceneDocument();
+    if (!m_bContextReady || !m_renderer->Initialized() || !doc) {
+        // Nothing to draw: black.
+        QOpenGLFunctions* gl = ctx->functions();
+        gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        return;
     }
     m_bReady = false;
-    gl->glViewport(0, 0, m_nViewportWidth > 0 ? m_nViewportWidth : width(),
-                   m_nViewportHeight > 0 ? m_nViewportHeight : height());
-    // The clear colour is never set: black.
-    gl->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    bool slow = doc->IsSlowDrawing();
+    m_renderer->PaintFrame(doc->GetScene(), m_view, HorzRes(), m_timer, slow);
+    doc->SetSlowDrawing(slow);
     m_bReady = true;
 }
 

@@ -1,21 +1,29 @@
 #pragma once
 
 #include "framework/ui/CView.h"
+#include "render/gl/CDrawTimer.h"
+#include "render/gl/GScViewState.h"
 
+#include <QImage>
 #include <QOpenGLWidget>
 #include <QString>
+
+#include <memory>
+#include <string>
 
 namespace korvel {
 
 class CGSc;
+class CView3DRenderer;
 class IGScDocument;
 
 // The OpenGL view of a scene document: the right-hand pane of every scene frame.
 //
 // Its context is a compatibility context with 24 depth and 8 stencil bits (the default surface
 // format, set before the application object exists). The view keeps its own day, time and
-// viewpoint (set to their defaults on the first update); a paint clears the view. The scene
-// drawing, the camera and the input handlers come with the drawing core.
+// viewpoint in its view state (set to their defaults on the first update); a paint draws the
+// document's scene with the drawing core, lit by the sun of that state. Every GL call runs
+// with the view's context current only for that operation.
 class CGScView3D : public QOpenGLWidget, public CView {
 public:
     enum KeyMode {
@@ -51,17 +59,35 @@ public:
     const QString& ContextProblem() const { return m_strContextProblem; }
     int GrantedStencilBits() const { return m_nStencilBits; }
 
-    // View state (see SetViewDefaults for the defaults).
-    int m_nZoom = 8;
+    // The view takes the room its frame gives it; the hint keeps it from shrinking to nothing
+    // when the frame lays its panes out.
+    QSize sizeHint() const override { return QSize(480, 360); }
+
+    // The day, time and viewpoint the drawing takes.
+    GScViewState& ViewState() { return m_view; }
+    const GScViewState& ViewState() const { return m_view; }
+
+    // The frame of the view's scene drawn off-screen at width x height (the view's camera
+    // for that size). A null image, with a message, without a scene or a usable context.
+    QImage RenderToImage(int width, int height, std::string* error = nullptr);
+
+private:
+    GScViewState m_view;
+
+public:
+    // The fields of the view state under the names the frame and the status bar use.
+    int& m_nZoom = m_view.m_nZoom;
+    bool& m_bViewFromSun = m_view.m_bViewFromSun;
+    int& m_nAzimuth = m_view.m_nAzimuth;
+    int& m_nElevation = m_view.m_nElevation;
+    int& m_nDay = m_view.m_nDay;
+    int& m_nTimeMin = m_view.m_nTimeMin;
+    double& m_dSolarHours = m_view.m_dSolarHours;
+    bool& m_bLandscape = m_view.m_bLandscape;
+
+    // What the view keeps besides the drawing's state (see SetViewDefaults).
     bool m_bReady = true;
     int m_nKeyMode = KEYMODE_VIEWPOINT;
-    bool m_bViewFromSun = false;
-    int m_nAzimuth = 150;
-    int m_nElevation = 45;
-    int m_nDay = 80;
-    int m_nTimeMin = 0;
-    double m_dSolarHours = 0.0;
-    bool m_bLandscape = true;
     bool m_bSunMarks = false;
     bool m_bObjectNumbers = false;
 
@@ -71,12 +97,21 @@ protected:
     void paintGL() override;
 
 private:
+    // Screen width in pixels: it sets the eye distance.
+    int HorzRes() const;
+    // No other 3D view shows this view's document.
+    bool IsLastViewOfDocument() const;
+    void CheckStencilBits();
+    void ReportContextProblem();
+
+    std::unique_ptr<CView3DRenderer> m_renderer;
+    CDrawTimer m_timer;
     bool m_bContextReady = false;
     bool m_bProblemReported = false;
     QString m_strContextProblem;
+    // Why the drawing core could not take the context; empty when it could.
+    QString m_strInitProblem;
     int m_nStencilBits = 0;
-    int m_nViewportWidth = 0;
-    int m_nViewportHeight = 0;
 };
 
 } // namespace korvel

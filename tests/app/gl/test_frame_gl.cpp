@@ -88,10 +88,10 @@ TEST_F(ShellSceneFrame, The3DViewHasItsContextAndDefaults) {
     EXPECT_EQ(view->m_nTimeMin, 0);
     EXPECT_TRUE(view->m_bLandscape);
     EXPECT_TRUE(view->m_bReady);
-    // A paint clears the view to one plain colour.
+    // A paint gives a frame of the view's size (what it shows is tested with the drawing).
     const QImage image = view->grabFramebuffer();
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(image.pixelColor(0, 0), image.pixelColor(image.width() / 2, image.height() / 2));
+    EXPECT_EQ(image.size(), view->size() * view->devicePixelRatio());
 }
 
 TEST_F(ShellSceneFrame, TheStatusBarShowsTheActiveScene) {

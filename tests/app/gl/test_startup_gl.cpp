@@ -63,7 +63,8 @@ TEST(ShellStartUp, TheFileOfTheCommandLineOpens) {
     ASSERT_TRUE(run.Start({example}));
     ASSERT_EQ(run.DocCount(), 1);
     EXPECT_EQ(run.ActiveDoc()->GetPathName(), example);
-    EXPECT_TRUE(run.ActiveDoc()->IsSlowDrawing());
+    // The slow-drawing flag of an opened scene holds until its view's first timed drawing
+    // rewrites it (see test_view_draws_gl.cpp).
     EXPECT_GT(run.ActiveDoc()->GetScene().GetCount(), 0);
 }
 
