@@ -153,17 +153,24 @@ double CTx::GetDblParam(int i) const {
     return rec ? rec->value : -1.0;
 }
 
-bool CTx::SetIntParam(int i, int value) {
-    CParI* rec = const_cast<CParI*>(GetIntParamRecord(i));
+template <class Rec, class Op> bool CTx::EditWithVeto(Rec* rec, Op op) {
     if (!rec) {
         return false;
     }
-    const int old = rec->value;
-    if (!rec->SetValue(value)) {
+    const auto old = rec->value;
+    if (!op(*rec)) {
         return false;
     }
     if (IsInvalid()) {
         rec->value = old;
+        return false;
+    }
+    return true;
+}
+
+bool CTx::SetIntParam(int i, int value) {
+    if (!EditWithVeto(const_cast<CParI*>(GetIntParamRecord(i)),
+                      [&](CParI& r) { return r.SetValue(value); })) {
         return false;
     }
     if (!IsFromFile()) {
@@ -173,16 +180,8 @@ bool CTx::SetIntParam(int i, int value) {
 }
 
 bool CTx::SetDblParam(int i, double value) {
-    CParD* rec = const_cast<CParD*>(GetDblParamRecord(i));
-    if (!rec) {
-        return false;
-    }
-    const double old = rec->value;
-    if (!rec->SetValue(value)) {
-        return false;
-    }
-    if (IsInvalid()) {
-        rec->value = old;
+    if (!EditWithVeto(const_cast<CParD*>(GetDblParamRecord(i)),
+                      [&](CParD& r) { return r.SetValue(value); })) {
         return false;
     }
     if (!IsFromFile()) {
@@ -203,50 +202,24 @@ std::string CTx::GetParamValueText(int i) const {
     }
 }
 
-bool CTx::CheckedStep(CParI* rec, int sign) {
-    if (!rec) {
-        return false;
-    }
-    const int old = rec->value;
-    if (!rec->Step(sign)) {
-        return false;
-    }
-    if (IsInvalid()) {
-        rec->value = old;
-        return false;
-    }
-    return true;
-}
-
-bool CTx::CheckedStep(CParD* rec, int sign) {
-    if (!rec) {
-        return false;
-    }
-    const double old = rec->value;
-    if (!rec->Step(sign)) {
-        return false;
-    }
-    if (IsInvalid()) {
-        rec->value = old;
-        return false;
-    }
-    return true;
-}
-
 bool CTx::DecIntParam(int i) {
-    return CheckedStep(const_cast<CParI*>(GetIntParamRecord(i)), -1);
+    return EditWithVeto(const_cast<CParI*>(GetIntParamRecord(i)),
+                        [](CParI& r) { return r.Step(-1); });
 }
 
 bool CTx::IncIntParam(int i) {
-    return CheckedStep(const_cast<CParI*>(GetIntParamRecord(i)), 1);
+    return EditWithVeto(const_cast<CParI*>(GetIntParamRecord(i)),
+                        [](CParI& r) { return r.Step(1); });
 }
 
 bool CTx::DecDblParam(int i) {
-    return CheckedStep(const_cast<CParD*>(GetDblParamRecord(i)), -1);
+    return EditWithVeto(const_cast<CParD*>(GetDblParamRecord(i)),
+                        [](CParD& r) { return r.Step(-1); });
 }
 
 bool CTx::IncDblParam(int i) {
-    return CheckedStep(const_cast<CParD*>(GetDblParamRecord(i)), 1);
+    return EditWithVeto(const_cast<CParD*>(GetDblParamRecord(i)),
+                        [](CParD& r) { return r.Step(1); });
 }
 
 bool CTx::StepParam(int i, int sign) {

@@ -317,8 +317,9 @@ protected:
                                  std::string_view outOfRange);
 
 private:
-    bool CheckedStep(CParI* rec, int sign);
-    bool CheckedStep(CParD* rec, int sign);
+    // Applies op to the record and undoes it when the texture becomes invalid; true when the
+    // value moved and was kept.
+    template <class Rec, class Op> bool EditWithVeto(Rec* rec, Op op);
 
     std::vector<CParI*> m_ppIntParams;
     std::vector<CParD*> m_ppDblParams;
