@@ -127,21 +127,11 @@ std::vector<CVec> CGOb_2D_3::ShapeVertices() const {
 }
 
 void CGOb_2D_3::ComputeVertices() {
-    std::vector<CVec> pts = ShapeVertices();
-    const CVec c = geom::FlatPolygonBounds(pts).Center();
-    if (m_centred.value != 0)
-        for (CVec& p : pts)
-            p = p - c;
-    geom::SetLocalVertices(*this, pts);
-    geom::SetLocalReferencePoint(*this, c);
+    geom::SetFlatPolygonVertices(*this, ShapeVertices(), m_centred.value != 0);
 }
 
 void CGOb_2D_3::GetTexCoords(int face, std::vector<double>& uv) const {
-    uv.clear();
-    if (face < 0 || face >= GetFaceCount())
-        return;
-    const double s = geom::FlatPolygonBounds(ShapeVertices()).Size();
-    geom::PlanarTexCoords(*this, face, GetFaceCS(face), s, uv);
+    geom::FlatPolygonTexCoords(*this, face, ShapeVertices(), uv);
 }
 
 void CGOb_2D_3::SetDefaultScheme() {

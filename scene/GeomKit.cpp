@@ -154,4 +154,21 @@ std::string ParamDescriptionText(std::span<const std::string_view> descriptions,
     return std::string(k == count ? kGObNameParamDescription : kGObParamOutOfRange);
 }
 
+void SetFlatPolygonVertices(CGOb& obj, std::vector<CVec> pts, bool centred) {
+    const CVec c = FlatPolygonBounds(pts).Center();
+    if (centred)
+        for (CVec& p : pts)
+            p = p - c;
+    SetLocalVertices(obj, pts);
+    SetLocalReferencePoint(obj, c);
+}
+
+void FlatPolygonTexCoords(const CGOb& obj, int face, std::span<const CVec> pts,
+                          std::vector<double>& uv) {
+    uv.clear();
+    if (face < 0 || face >= obj.GetFaceCount())
+        return;
+    PlanarTexCoords(obj, face, obj.GetFaceCS(face), FlatPolygonBounds(pts).Size(), uv);
+}
+
 } // namespace korvel::geom

@@ -75,6 +75,12 @@ struct FlatBounds {
     double Size() const { return xMax - xMin > yMax ? xMax - xMin : yMax; }
 };
 FlatBounds FlatPolygonBounds(std::span<const CVec> pts);
+// The vertices of a flat polygon sheet from its shape vertices: moved so the bounding
+// rectangle's centre is at the own origin when centred; the reference point at that centre.
+void SetFlatPolygonVertices(CGOb& obj, std::vector<CVec> pts, bool centred);
+// Planar texture coordinates of a flat polygon sheet, scaled by its bounding rectangle.
+void FlatPolygonTexCoords(const CGOb& obj, int face, std::span<const CVec> pts,
+                          std::vector<double>& uv);
 
 // ----- static parameter texts ------------------------------------------------------------
 // texts[k] for k below the count, "Name" at the count, the out-of-range text beyond.
