@@ -82,6 +82,15 @@ public:
     bool RenderToTarget(CGLFrameTarget& target, CGSc& scene, const GScViewState& view, int horzRes,
                         std::string* error = nullptr);
 
+    // The view's own overlay switches (the Sun marks and the object numbers), taken by
+    // every following drawing.
+    struct OverlayModes {
+        bool sunMarks = false;
+        bool objectNumbers = false;
+    };
+    void SetOverlayModes(const OverlayModes& modes) { m_overlayModes = modes; }
+    const OverlayModes& GetOverlayModes() const { return m_overlayModes; }
+
     void SetLandscapeHook(LandscapeHook hook) { m_landscape = std::move(hook); }
     void SetOverlayHook(OverlayHook hook) { m_overlay = std::move(hook); }
 
@@ -99,6 +108,7 @@ private:
     std::unique_ptr<CGLTextureSpace> m_space;
     LandscapeHook m_landscape;
     OverlayHook m_overlay;
+    OverlayModes m_overlayModes;
     bool m_bInitialized = false;
     bool m_bFontTaken = false;
 };

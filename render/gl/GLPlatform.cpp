@@ -4,7 +4,6 @@
 
 #include <QOpenGLContext>
 
-#include "render/gl/CGLOffscreenContext.h"
 #include "render/texture/TxImage.h"
 
 namespace korvel {
@@ -77,19 +76,9 @@ std::string FramebufferStencilProblem(int grantedBits) {
     if (grantedBits >= kViewStencilBits) {
         return {};
     }
-    return "The 3D view needs a stencil buffer of " + std::to_string(kViewStencilBits) +
-           " bits to draw shadows, but the graphics system granted " + std::to_string(grantedBits) +
-           ".";
-}
-
-bool InitTextureLimitsAtStartup(std::string* error) {
-    CGLOffscreenContext gl;
-    if (!gl.Create(ViewSurfaceFormat(), error)) {
-        return false;
-    }
-    ApplyTextureLimit(QueryGLLimits());
-    gl.DoneCurrent();
-    return true;
+    return "The graphics system grants the 3D view only " + std::to_string(grantedBits) +
+           " stencil bits;\n" + std::to_string(kViewStencilBits) +
+           " are needed to draw the shadows.";
 }
 
 } // namespace korvel

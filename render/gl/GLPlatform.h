@@ -42,9 +42,4 @@ int CurrentStencilBits();
 // The message for a framebuffer with too few stencil bits; empty when there are enough.
 std::string FramebufferStencilProblem(int grantedBits);
 
-// At start-up, before any document is read: makes a short-lived context, reads its
-// texture size limit and applies it, so that textures read from files are sized for this
-// graphics system. False, with a message, when no context can be made.
-bool InitTextureLimitsAtStartup(std::string* error = nullptr);
-
 } // namespace korvel

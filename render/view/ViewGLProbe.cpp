@@ -30,15 +30,10 @@ ViewGLInfo RunProbe() {
         return info;
     info.bContext = true;
     QOpenGLFunctions* gl = context.functions();
-    GLint maxTexture = 0;
-    gl->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-    info.nMaxTextureSize = maxTexture;
-    auto text = [gl](GLenum name) {
-        const GLubyte* s = gl->glGetString(name);
-        return s ? QString::fromLatin1(reinterpret_cast<const char*>(s)) : QString();
-    };
-    info.strVersion = text(GL_VERSION);
-    info.strRenderer = text(GL_RENDERER);
+    const GLLimits limits = QueryGLLimits();
+    info.nMaxTextureSize = limits.maxTextureSize;
+    info.strVersion = QString::fromStdString(limits.version);
+    info.strRenderer = QString::fromStdString(limits.renderer);
     {
         // The view draws into a framebuffer with a combined depth and stencil attachment, as
         // the widget makes it: its bits are what the shadows get.
@@ -75,23 +70,9 @@ bool PlatformShowsGLWidgets(const QString& platformName) {
     return false;
 }
 
-QSurfaceFormat View3DSurfaceFormat() {
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setRedBufferSize(8);
-    format.setGreenBufferSize(8);
-    format.setBlueBufferSize(8);
-    format.setAlphaBufferSize(8);
-    format.setDepthBufferSize(kView3DDepthBits);
-    format.setStencilBufferSize(kView3DStencilBits);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    return format;
-}
-
 void SetDefaultView3DFormat() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QSurfaceFormat::setDefaultFormat(View3DSurfaceFormat());
+    SetDefaultViewSurfaceFormat();
 }
 
 const ViewGLInfo& ProbeViewGL() {
@@ -100,13 +81,10 @@ const ViewGLInfo& ProbeViewGL() {
 }
 
 QString StencilBitsProblem(int grantedBits) {
-    if (grantedBits >= kView3DStencilBits)
+    const std::string problem = FramebufferStencilProblem(grantedBits);
+    if (problem.empty())
         return QString();
-    return QStringLiteral("The graphics system grants the 3D view only %1 stencil bits;\n"
-                          "%2 are needed to draw the shadows.\n"
-                          "The scene window cannot be opened.")
-        .arg(grantedBits)
-        .arg(kView3DStencilBits);
+    return QString::fromStdString(problem) + QStringLiteral("\nThe scene window cannot be opened.");
 }
 
 QString ViewGLProblem(const ViewGLInfo& info) {
@@ -118,8 +96,8 @@ QString ViewGLProblem(const ViewGLInfo& info) {
         return QStringLiteral("Unable to create an OpenGL rendering context for the 3D view.\n"
                               "The 3D view needs OpenGL with %1 depth bits and %2 stencil bits.\n"
                               "The scene window cannot be opened.")
-            .arg(kView3DDepthBits)
-            .arg(kView3DStencilBits);
+            .arg(kViewDepthBits)
+            .arg(kViewStencilBits);
     return StencilBitsProblem(info.nStencilBits);
 }
 

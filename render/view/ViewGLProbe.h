@@ -1,20 +1,13 @@
 #pragma once
 
+#include "render/gl/GLPlatform.h"
+
 #include <QString>
-#include <QSurfaceFormat>
 
 namespace korvel {
 
-// Depth and stencil bits every 3D view asks for: the shadows mark faces in an 8-bit stencil.
-inline constexpr int kView3DDepthBits = 24;
-inline constexpr int kView3DStencilBits = 8;
-
-// The surface format of the 3D views: a compatibility context (fixed-function OpenGL), RGBA
-// with 8 bits a channel, 24 depth and 8 stencil bits, double buffered.
-QSurfaceFormat View3DSurfaceFormat();
-
-// Makes it the default format and lets every context share one list and texture space. To be
-// called before the QApplication exists.
+// Makes the 3D views' surface format (ViewSurfaceFormat) the default one and lets every context
+// share one list and texture space. To be called before the QApplication exists.
 void SetDefaultView3DFormat();
 
 // What the graphics system grants a 3D view, found once with a short-lived context of the
