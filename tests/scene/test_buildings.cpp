@@ -569,10 +569,12 @@ TEST(Buildings, ValidityVeto) {
         SCOPED_TRACE(std::to_string(c.type) + " d" + std::to_string(c.k) +
                      " := " + std::to_string(c.value));
         auto obj = MakeDefault(c.type);
-        if (c.type == kBld42 && c.k == 0)
+        if (c.type == kBld42 && c.k == 0) {
             ASSERT_TRUE(obj->SetParamD(3, 4.8)); // dX 9.8 > 2 * 4.8 but dX 0 is not
-        if (c.type == kBld41 && c.k == 5)
+        }
+        if (c.type == kBld41 && c.k == 5) {
             ASSERT_TRUE(obj->SetParamD(3, 15.0)); // a slope, so the eave is clipped
+        }
         const test::ObjectSnapshot before = test::Snapshot(*obj);
         const bool changed = obj->SetParamD(c.k, c.value);
         EXPECT_EQ(changed, c.accepted);

@@ -211,9 +211,9 @@ TEST(RoundTypes, ClosedSolidsPassTheHarness) {
     for (const auto& [label, make] : RoundSolids()) {
         SCOPED_TRACE(label);
         std::unique_ptr<CGOb> obj = make();
-        test::ExpectValidMesh(*obj, {.closedSolid = true});
+        test::ExpectValidMesh(*obj, {.closedSolid = true, .frontBackPairs = {}});
         PlaceAskew(*obj);
-        test::ExpectValidMesh(*obj, {.closedSolid = true});
+        test::ExpectValidMesh(*obj, {.closedSolid = true, .frontBackPairs = {}});
     }
 }
 
@@ -387,8 +387,9 @@ TEST(RoundTypes, LatitudeZones) {
                 EXPECT_EQ(obj->GetFaceZone(b * ne + j), r.bandZones[b]) << "band " << b;
                 EXPECT_EQ(obj->GetFaces()[b * ne + j].GetZone(), r.bandZones[b]);
             }
-        if (obj->GetFaceCount() > bands * ne)
+        if (obj->GetFaceCount() > bands * ne) {
             EXPECT_EQ(obj->GetFaceZone(bands * ne), 6) << "the base";
+        }
     }
 }
 
@@ -407,8 +408,9 @@ TEST(RoundTypes, TextureZonesFollowMapT) {
     for (const Row& r : rows) {
         std::unique_ptr<CGOb> obj = r.cap ? CGOb_3D_EllSg::Create() : CGOb_3D_Sph::Create();
         const test::ObjectSnapshot before = test::Snapshot(*obj);
-        if (r.mapT != 0)
+        if (r.mapT != 0) {
             ASSERT_TRUE(obj->SetParamI(0, r.mapT));
+        }
         for (std::size_t z = 0; z < r.zones.size(); ++z)
             EXPECT_EQ(obj->GetTextureZone(static_cast<int>(z)), r.zones[z])
                 << obj->GetTypeName() << " mapT " << r.mapT << " zone " << z;
@@ -426,7 +428,7 @@ TEST(RoundTypes, CountEditRebuildsAndKeepsZoneColours) {
     EXPECT_EQ(sph->GetVertexCount(), 14);
     EXPECT_EQ(static_cast<int>(sph->GetVertexNormals().size()), 14);
     EXPECT_EQ(sph->GetRefCSCount(), 6);
-    test::ExpectValidMesh(*sph, {.closedSolid = true});
+    test::ExpectValidMesh(*sph, {.closedSolid = true, .frontBackPairs = {}});
     float rgba[4] = {};
     sph->GetZoneColor(4, rgba);
     EXPECT_EQ(rgba[1], 0.5f);
@@ -448,7 +450,7 @@ TEST(RoundTypes, CloneMatchesTheSource) {
     EXPECT_EQ(copy->GetVertexCount(), src.GetVertexCount());
     EXPECT_EQ(copy->GetVertices(), src.GetVertices());
     EXPECT_EQ(copy->GetTextureZone(4), 1);
-    test::ExpectValidMesh(*copy, {.closedSolid = true});
+    test::ExpectValidMesh(*copy, {.closedSolid = true, .frontBackPairs = {}});
 }
 
 // ----- texture coordinates -------------------------------------------------------------
@@ -684,7 +686,8 @@ TEST(RoundTypes, ValidityVeto) {
         EXPECT_EQ(obj->SetParamD(r.d, r.value), r.accepted);
         if (r.accepted) {
             EXPECT_FALSE(test::SameBits(before, test::Snapshot(*obj)));
-            test::ExpectValidMesh(*obj, {.closedSolid = obj->GetZoneCount() != 4});
+            test::ExpectValidMesh(*obj,
+                                  {.closedSolid = obj->GetZoneCount() != 4, .frontBackPairs = {}});
         } else {
             EXPECT_TRUE(test::SameBits(before, test::Snapshot(*obj)));
         }
