@@ -118,9 +118,7 @@ void CKV_App::ShowAbout() {
 }
 
 void CKV_App::OnFilePrintSetup() {
-    if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>();
-    QPageSetupDialog dialog(m_pPrinter.get(), CDocument::DialogParent());
+    QPageSetupDialog dialog(&Printer(), CDocument::DialogParent());
     UiDialogs().Exec(dialog);
 }
 

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QUrl;
 
 namespace korvel {
@@ -47,6 +46,7 @@ public:
     void ShowFolderArchitecture();
     void ShowHelp();
     void ShowAbout();
+    // The page setup of the program's printer (CUiApp::Printer()), on which the views print.
     void OnFilePrintSetup();
 
     // Opens a page in the desktop's browser; tests install their own.
@@ -63,7 +63,6 @@ private:
     QString m_strLastSceneFolder;
     CMultiDocTemplate* m_pDocTemplate = nullptr;
     UrlOpener m_urlOpener;
-    std::unique_ptr<QPrinter> m_pPrinter;
 };
 
 } // namespace korvel

@@ -9,6 +9,7 @@
 #include "framework/ui/StdCommandIds.h"
 
 #include <QFileInfo>
+#include <QPrinter>
 
 namespace korvel {
 
@@ -107,6 +108,12 @@ bool CUiApp::ProcessShellCommand(const QStringList& arguments) {
             return OpenDocumentFile(a) != nullptr;
     OnFileNew();
     return true;
+}
+
+QPrinter& CUiApp::Printer() {
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
 }
 
 bool CUiApp::SaveAllModified() {

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class QPrinter;
+
 namespace korvel {
 
 class CDocument;
@@ -28,6 +30,9 @@ class CRecentFileList;
 // Commands handled here (last in the route): ID_FILE_NEW, ID_FILE_OPEN (a plain open dialog;
 // a program replaces OnFileOpen), the recent files ID_FILE_MRU_FILE1 ... (an entry that fails to
 // open leaves the list), ID_APP_EXIT (closes the main window, which asks to save).
+//
+// It owns the one printer of the program (Printer()): print setup changes it, and the views'
+// print commands print on it, so its settings hold from one job to the next during a run.
 class CUiApp : public CCmdTarget {
 public:
     // appName: the application's name under the organisation and the window title ("Korvel").
@@ -62,6 +67,10 @@ public:
     // False when the file could not be opened.
     bool ProcessShellCommand(const QStringList& arguments);
 
+    // The program's printer, made at the first use at the printer's own resolution (a page's
+    // size in device pixels is the printer's, not the screen's).
+    QPrinter& Printer();
+
     // Asks every modified document to save; false when the user cancelled.
     bool SaveAllModified();
     void CloseAllDocuments();
@@ -82,6 +91,7 @@ private:
     std::unique_ptr<CRecentFileList> m_pRecentFiles;
     std::vector<std::unique_ptr<CMultiDocTemplate>> m_templates;
     std::unique_ptr<CMDIFrame> m_pMainFrame;
+    std::unique_ptr<QPrinter> m_pPrinter;
 };
 
 } // namespace korvel
