@@ -394,6 +394,25 @@ void CGScCtrlBars::BuildView3DBar() {
     AddButton(bar, ID_OBJECT_NUMBERS);
     AddGap(bar, 12);
     m_pZoomSpin = NewSpin(bar, IDC_ZOOM_SPIN, Qt::Vertical, 23);
+
+    // The four spins step the active 3D view. A step is +1 for the right or up arrow: later,
+    // higher, zoomed in; the azimuth spin turns the viewpoint the way the view's rule says.
+    m_pTimeSpin->SetDeltaHandler([this](int delta) {
+        if (CGScView3D* view = GetActiveView3D())
+            view->OnTimeSpin(delta);
+    });
+    m_pElevationSpin->SetDeltaHandler([this](int delta) {
+        if (CGScView3D* view = GetActiveView3D())
+            view->OnElevationSpin(delta);
+    });
+    m_pAzimuthSpin->SetDeltaHandler([this](int delta) {
+        if (CGScView3D* view = GetActiveView3D())
+            view->OnAzimuthSpin(delta);
+    });
+    m_pZoomSpin->SetDeltaHandler([this](int delta) {
+        if (CGScView3D* view = GetActiveView3D())
+            view->OnZoomSpin(delta);
+    });
 }
 
 void CGScCtrlBars::BuildSunBar() {

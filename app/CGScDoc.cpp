@@ -1,12 +1,18 @@
 #include "app/CGScDoc.h"
 
 #include "app/CFolderArchitecture.h"
+#include "app/CGScCtrlBars.h"
+#include "app/IClimateSource.h"
+#include "app/SceneEvents.h"
 #include "framework/ui/IDialogs.h"
+#include "render/gl/ViewKeys.h"
 #include "render/texture/TxImage.h"
 #include "scene/CGSc.h"
 #include "scene/SceneFile.h"
 
 #include <QFile>
+#include <QPointer>
+#include <QWidget>
 
 #include <filesystem>
 
@@ -57,6 +63,30 @@ bool CGScDoc::OnOpenDocument(const QString& path) {
         // document stays open with its relocated links.
         OnSaveDocument(path);
     }
+    return true;
+}
+
+bool CGScDoc::LoadClimateFromClimateWindow(const std::string& viewFrameTitle) {
+    if (!g_bClimateWndOpen)
+        return false;
+    CGScCtrlBars* bars = GetCtrlBars();
+    const QPointer<QWidget> window =
+        bars ? bars->GetSolarWindow(CGScCtrlBars::SolarWnd::Climate) : nullptr;
+    const auto* source = dynamic_cast<const IClimateSource*>(window.data());
+    if (!source)
+        return false;
+    const std::string question =
+        ClimateLoadQuestion(source->GetClimateFrameTitle().toStdString(), viewFrameTitle);
+    if (UiDialogs().MessageBox(DialogParent(), QString::fromStdString(question),
+                               IDialogs::Buttons::YesNo,
+                               IDialogs::Icon::Question) != IDialogs::Answer::Yes)
+        return false;
+    // The window may have closed while the question was open.
+    if (!window || !g_bClimateWndOpen)
+        return false;
+    m_pScene->Climate().CopyFrom(source->GetClimate());
+    SetModifiedFlag(true);
+    bars->NotifySolarWnds(SCEVT_SOLAR_DATA_CHANGED);
     return true;
 }
 

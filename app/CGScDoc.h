@@ -29,6 +29,12 @@ public:
     bool IsSlowDrawing() const override { return m_bSlowDrawing; }
     void SetSlowDrawing(bool slow) override { m_bSlowDrawing = slow; }
 
+    // While the Climate and Irradiance window is open and offers its climate table
+    // (IClimateSource): asks whether to load it into the scene; on Yes the scene's climate
+    // becomes a copy of it, the document is marked modified and the solar windows get the
+    // solar-data event.
+    bool LoadClimateFromClimateWindow(const std::string& viewFrameTitle) override;
+
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;
     void DeleteContents() override;

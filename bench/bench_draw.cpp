@@ -1,6 +1,8 @@
 // One drawing of the 3D view, off-screen at 800 x 600, with and without shadows, for
 // scenes of 1 to 400 gable buildings each with a collector array, the sun at 60, 15
 // and 3 degrees; and the smallest scene whose shadowed drawing trips the 500 ms rule.
+// A second table draws the same scenes with shadows, without and with the landscape
+// (and with its reflection switch, which adds the glints).
 // It needs OpenGL (run it under xvfb-run where there is no display); without it the
 // benchmark reports an error and the others still run.
 
@@ -192,6 +194,60 @@ void BM_DrawShadowTable(benchmark::State& state) {
     run.gl.DoneCurrent();
 }
 BENCHMARK(BM_DrawShadowTable)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawLandscapeTable(benchmark::State& state) {
+    GLRun& run = Run();
+    if (!run.ok || !run.gl.MakeCurrent()) {
+        state.SkipWithError(("no OpenGL: " + run.error).c_str());
+        return;
+    }
+    korvel::CView3DRenderer renderer;
+    std::string error;
+    if (!renderer.InitializeGL(QGuiApplication::font(), &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    korvel::CGLFrameTarget target(kWidth, kHeight);
+    if (!target.IsValid()) {
+        state.SkipWithError("no off-screen framebuffer");
+        return;
+    }
+    renderer.Resize(kWidth, kHeight);
+    const int sizes[] = {1, 10, 100, 400};
+    const int elevations[] = {60, 15};
+    for (auto _ : state) {
+        std::printf("\n%5s %4s  %27s  %27s  %6s  %27s  %6s  %7s\n", "bldgs", "sun",
+                    "no landscape: median (min)", "landscape: median (min)", "ratio",
+                    "with glints: median (min)", "ratio", "shadows");
+        for (int n : sizes) {
+            auto scene = BuildScene(n);
+            scene->SetDisplayOption(korvel::FlagBit(korvel::GSC_SHOW_SHADOWS), true);
+            const int count = n >= 100 ? 5 : 11;
+            for (int e : elevations) {
+                korvel::GScViewState view = ViewWithSunAt(*scene, e);
+                scene->SetLandscapeReflection(0);
+                const Timing off = TimeDrawings(renderer, target, *scene, view, count);
+                view.m_bLandscape = true;
+                const Timing on = TimeDrawings(renderer, target, *scene, view, count);
+                const int groundShadows =
+                    static_cast<int>(renderer.Landscape().LastShadows().sizes.size());
+                scene->SetLandscapeReflection(1);
+                const Timing glints = TimeDrawings(renderer, target, *scene, view, count);
+                scene->SetLandscapeReflection(0);
+                std::printf("%5d %3d°  %9.2f (%7.2f)    ms  %9.2f (%7.2f)    ms  %6.2f  %9.2f "
+                            "(%7.2f)    ms  %6.2f  %7d\n",
+                            n, e, off.median, off.min, on.median, on.min, on.median / off.median,
+                            glints.median, glints.min, glints.median / off.median, groundShadows);
+                std::fflush(stdout);
+            }
+            renderer.ShutdownGL(scene.get(), false);
+            renderer.InitializeGL(QGuiApplication::font());
+        }
+    }
+    renderer.ShutdownGL(nullptr, true);
+    run.gl.DoneCurrent();
+}
+BENCHMARK(BM_DrawLandscapeTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -36,6 +36,7 @@ bool CView3DRenderer::InitializeGL(const QFont& font, std::string* error) {
     if (!m_bFontTaken) {
         m_bFontTaken = CGLBitmapFont::Acquire(font);
     }
+    m_fontMetrics = OverlayFontMetricsOf(font);
     m_limits = QueryGLLimits();
     ApplyTextureLimit(m_limits);
     m_space = std::make_unique<CGLTextureSpace>(ctx);
@@ -65,7 +66,11 @@ void CView3DRenderer::Resize(int width, int height) {
 }
 
 void CView3DRenderer::SetFrameState() {
-    glViewport(0, 0, m_camera.ViewportWidth(), m_camera.ViewportHeight());
+    if (m_nFrameWidth > 0 && m_nFrameHeight > 0) {
+        glViewport(0, 0, m_nFrameWidth, m_nFrameHeight);
+    } else {
+        glViewport(0, 0, m_camera.ViewportWidth(), m_camera.ViewportHeight());
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
@@ -128,13 +133,12 @@ void CView3DRenderer::DrawFrame(CGSc& scene, const GScViewState& view, int horzR
     }
 
     const bool empty = scene.GetCount() == 0;
-    if (m_landscape) {
-        m_landscape(m_camera, scene, view, !empty);
-    }
+    m_landscape.DrawLandscape(!empty && view.m_bLandscape, m_camera, scene, view);
     m_drawer.Draw(scene, !empty && m_camera.Sun().z >= 0.0);
-    if (m_overlay) {
-        m_overlay(m_camera, scene, view, empty);
-    }
+    m_overlays.DrawEmptySceneHelp(empty, m_camera, m_fontMetrics);
+    m_overlays.DrawSunMarks(!empty && m_overlayModes.sunMarks, m_camera, view, scene,
+                            m_fontMetrics);
+    m_overlays.DrawObjectNumbers(!empty && m_overlayModes.objectNumbers, m_camera, scene);
     glFinish();
 }
 
@@ -145,7 +149,7 @@ void CView3DRenderer::PaintFrame(CGSc& scene, const GScViewState& view, int horz
 }
 
 bool CView3DRenderer::RenderToTarget(CGLFrameTarget& target, CGSc& scene, const GScViewState& view,
-                                     int horzRes, std::string* error) {
+                                     int horzRes, std::string* error, FrameCamera camera) {
     auto fail = [error](const std::string& text) {
         if (error) {
             *error = text;
@@ -166,17 +170,26 @@ bool CView3DRenderer::RenderToTarget(CGLFrameTarget& target, CGSc& scene, const 
     glGetIntegerv(GL_VIEWPORT, viewport);
     const int oldW = m_camera.ViewportWidth();
     const int oldH = m_camera.ViewportHeight();
-    m_camera.SetViewport(target.Width(), target.Height());
+    // A view that was never sized has no picture of its own: the image's size stands in.
+    const bool viewCamera = camera == FrameCamera::ViewSize && oldW > 0 && oldH > 0;
+    if (viewCamera) {
+        m_nFrameWidth = target.Width();
+        m_nFrameHeight = target.Height();
+    } else {
+        m_camera.SetViewport(target.Width(), target.Height());
+    }
     target.Bind();
     DrawFrame(scene, view, horzRes);
     target.Release();
+    m_nFrameWidth = 0;
+    m_nFrameHeight = 0;
     m_camera.SetViewport(oldW, oldH);
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     return true;
 }
 
 QImage CView3DRenderer::RenderToImage(CGSc& scene, const GScViewState& view, int width, int height,
-                                      int horzRes, std::string* error) {
+                                      int horzRes, std::string* error, FrameCamera camera) {
     if (!QOpenGLContext::currentContext()) {
         if (error) {
             *error = "The 3D view has no OpenGL context.";
@@ -184,7 +197,7 @@ QImage CView3DRenderer::RenderToImage(CGSc& scene, const GScViewState& view, int
         return {};
     }
     CGLFrameTarget target(width, height);
-    if (!RenderToTarget(target, scene, view, horzRes, error)) {
+    if (!RenderToTarget(target, scene, view, horzRes, error, camera)) {
         return {};
     }
     return target.ToImage();

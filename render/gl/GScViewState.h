@@ -4,7 +4,6 @@ namespace korvel {
 
 // What a 3D view keeps of its own between drawings: the day and time of its sun and its
 // viewpoint. The status bar and the solar windows read it; the drawing takes it as it is.
-// The setters keep every value inside its range and answer whether it changed.
 struct GScViewState {
     static constexpr int kDefaultDay = 80;
     static constexpr int kDefaultAzimuth = 150;
@@ -41,23 +40,9 @@ struct GScViewState {
     // 1.1^m_nZoom.
     double ZoomFactor() const;
 
-    // Clamped to 0..24.
-    bool SetZoom(int zoom);
-    bool StepZoom(int sign) { return SetZoom(m_nZoom + Sign(sign)); }
-    // Wrapped into 0..359.
-    bool SetAzimuth(int degrees);
-    bool StepAzimuth(int sign) { return SetAzimuth(m_nAzimuth + kAngleStep * Sign(sign)); }
-    // Clamped to -90..90.
-    bool SetElevation(int degrees);
-    bool StepElevation(int sign) { return SetElevation(m_nElevation + kAngleStep * Sign(sign)); }
-    // Clamped to -720..720; m_dSolarHours follows.
+    // Clamped to -720..720, m_dSolarHours follows; true when it changed. The steps of the
+    // keys, the wheel and the spins are the functions of ViewKeys.h.
     bool SetTimeMin(int minutes);
-    bool StepTime(int sign) { return SetTimeMin(m_nTimeMin + kTimeStep * Sign(sign)); }
-    // Clamped to 1..365.
-    bool SetDay(int day);
-
-private:
-    static constexpr int Sign(int s) { return s > 0 ? 1 : (s < 0 ? -1 : 0); }
 };
 
 } // namespace korvel

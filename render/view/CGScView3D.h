@@ -3,6 +3,7 @@
 #include "framework/ui/CView.h"
 #include "render/gl/CDrawTimer.h"
 #include "render/gl/GScViewState.h"
+#include "render/gl/ViewKeys.h"
 
 #include <QImage>
 #include <QOpenGLWidget>
@@ -13,6 +14,7 @@
 
 namespace korvel {
 
+class CCmdUI;
 class CGSc;
 class CView3DRenderer;
 class IGScDocument;
@@ -24,15 +26,13 @@ class IGScDocument;
 // viewpoint in its view state (set to their defaults on the first update); a paint draws the
 // document's scene with the drawing core, lit by the sun of that state. Every GL call runs
 // with the view's context current only for that operation.
+//
+// Input: the keys select what the arrow keys change (key modes), step the time, the viewpoint
+// and the zoom, and toggle the scene's display options; the wheel and the four spins of the
+// 3D View toolbar zoom and step too. All of it is ignored while the scene is empty, the frame
+// is minimized or a drawing runs (ViewKeys.h holds the rules).
 class CGScView3D : public QOpenGLWidget, public CView {
 public:
-    enum KeyMode {
-        KEYMODE_LATITUDE = 0,
-        KEYMODE_SUN = 1,
-        KEYMODE_VIEWPOINT = 2,
-        KEYMODE_MONTH = 3
-    };
-
     explicit CGScView3D(QWidget* parent = nullptr);
     ~CGScView3D() override;
 
@@ -66,13 +66,41 @@ public:
     // The day, time and viewpoint the drawing takes.
     GScViewState& ViewState() { return m_view; }
     const GScViewState& ViewState() const { return m_view; }
+    // The key mode and the overlay switches.
+    View3DModes& Modes() { return m_modes; }
+    const View3DModes& Modes() const { return m_modes; }
+
+    // Input reaches the view: its scene has an object, its frame is not minimized and no
+    // drawing runs.
+    ViewGuard Guard() const;
+
+    // A step of the time, elevation, azimuth or zoom spin of the 3D View toolbar: +1 for its
+    // up or right arrow, -1 for the other.
+    void OnTimeSpin(int delta);
+    void OnElevationSpin(int delta);
+    void OnAzimuthSpin(int delta);
+    void OnZoomSpin(int delta);
+
+    // 3D View / Scene Structure: the structure of the scene in an information box.
+    void OnSceneStructure();
 
     // The frame of the view's scene drawn off-screen at width x height (the view's camera
     // for that size). A null image, with a message, without a scene or a usable context.
     QImage RenderToImage(int width, int height, std::string* error = nullptr);
 
+    // Printing and print preview: the frame is drawn once more off-screen, with the window's
+    // camera, into an image of the window's shape that fits the page (in preview: the
+    // window's own size), and that image is drawn into the largest rectangle of its shape
+    // inside the page, centred. Nothing can be made: the page stays blank.
+    bool OnPreparePrinting(CPrintInfo& info) override;
+    void OnBeginPrinting(QPainter& painter, CPrintInfo& info) override;
+    void OnPrint(QPainter& painter, CPrintInfo& info) override;
+    void OnEndPrinting(QPainter& painter, CPrintInfo& info) override;
+    bool IsPrinting() const { return m_bPrinting; }
+
 private:
     GScViewState m_view;
+    View3DModes m_modes;
 
 public:
     // The fields of the view state under the names the frame and the status bar use.
@@ -85,18 +113,35 @@ public:
     double& m_dSolarHours = m_view.m_dSolarHours;
     bool& m_bLandscape = m_view.m_bLandscape;
 
-    // What the view keeps besides the drawing's state (see SetViewDefaults).
+    // The key mode and the overlays under their names.
+    int& m_nKeyMode = m_modes.m_nKeyMode;
+    bool& m_bSunMarks = m_modes.m_bSunMarks;
+    bool& m_bObjectNumbers = m_modes.m_bObjectNumbers;
+
+    // False while a drawing runs.
     bool m_bReady = true;
-    int m_nKeyMode = KEYMODE_VIEWPOINT;
-    bool m_bSunMarks = false;
-    bool m_bObjectNumbers = false;
 
 protected:
     void initializeGL() override;
     void resizeGL(int w, int h) override;
     void paintGL() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void OnSpin(int id, int delta);
+    // The scene's textures, for the texture-link commands.
+    SceneTextureFacts TextureFacts() const;
+    void UpdateCommandState(CCmdUI& ui) const;
+    // What a key leaves to the view: the actions on the document, the scene and the boxes.
+    void CarryOut(const ViewKeyResult& result);
+    void CheckParentLinks();
+    void ShowGLInfo();
+    // The spins of the 3D View toolbar go disabled until the next update of command states.
+    void DisableView3DSpins();
+    void PassOverlayModes();
+
     // Screen width in pixels: it sets the eye distance.
     int HorzRes() const;
     // No other 3D view shows this view's document.
@@ -112,6 +157,10 @@ private:
     // Why the drawing core could not take the context; empty when it could.
     QString m_strInitProblem;
     int m_nStencilBits = 0;
+    // A print job or preview layout is set up; its image size.
+    bool m_bPrinting = false;
+    int m_nPrintWidth = 0;
+    int m_nPrintHeight = 0;
 };
 
 } // namespace korvel

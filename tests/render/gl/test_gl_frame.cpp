@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "GLTestSupport.h"
+#include "RendererTestSupport.h"
 #include "render/gl/CDrawTimer.h"
 #include "render/gl/CGLFrameTarget.h"
 #include "render/gl/CView3DRenderer.h"
@@ -197,23 +198,34 @@ TEST_F(FrameTest, TwoRendersOfOneStateAreIdentical) {
     EXPECT_TRUE(a == b);
 }
 
-TEST_F(FrameTest, HooksRunAroundTheSceneWithTheFramesCamera) {
-    std::vector<std::string> calls;
-    renderer.SetLandscapeHook(
-        [&](const CViewCamera& cam, CGSc& sc, const GScViewState& view, bool notEmpty) {
-            EXPECT_EQ(&sc, &scene);
-            EXPECT_GT(cam.EyeDistance(), 0.0);
-            EXPECT_FALSE(view.m_bLandscape);
-            calls.push_back(notEmpty ? "landscape" : "landscape-empty");
-        });
-    renderer.SetOverlayHook([&](const CViewCamera&, CGSc&, const GScViewState&, bool empty) {
-        calls.push_back(empty ? "overlay-empty" : "overlay");
-    });
-    Render(TopDownView());
-    BuildBoxOnGround();
-    Render(TopDownView());
-    EXPECT_EQ(calls, (std::vector<std::string>{"landscape-empty", "overlay-empty", "landscape",
-                                               "overlay"}));
+// The passes in their order: the landscape behind, the scene over it, the text on top;
+// an empty scene gets neither landscape nor scene, only its help.
+TEST_F(FrameTest, LandscapeThenSceneThenOverlays) {
+    AddBox(scene, 1.0, 1.0, 1.0, 0.0, 0.0, 0.0);
+    scene.UpdateExtent();
+    GScViewState view;
+    view.m_nZoom = 0;
+    view.m_nElevation = 0; // sky above the middle, ground below
+    renderer.SetOverlayModes({true, false});
+    const QImage img = Render(view);
+    const QRgb sky = img.pixel(kW - 3, 2);
+    const QRgb ground = img.pixel(kW - 3, kH - 3);
+    const QRgb box = img.pixel(PixelOf(renderer.Camera(), CVec(0.0, 0.0, 0.5), kW, kH));
+    EXPECT_GT(qBlue(sky), qRed(sky) + 40);
+    EXPECT_GT(qGreen(ground), qRed(ground) + 40);
+    EXPECT_GT(qGreen(ground), qBlue(ground) + 40);
+    EXPECT_NEAR(qRed(box), qBlue(box), 12);
+    EXPECT_NEAR(qGreen(box), qBlue(box), 12);
+    EXPECT_GT(YellowPixels(img, QRect(10, 10, kW / 2, 20)), 20);
+
+    CGSc empty;
+    std::string error;
+    const QImage help = renderer.RenderToImage(empty, view, kW, kH, kHorzRes, &error);
+    ASSERT_FALSE(help.isNull()) << error;
+    EXPECT_EQ(help.pixel(kW - 3, 2), qRgb(0, 0, 0));
+    EXPECT_EQ(help.pixel(kW - 3, kH - 3), qRgb(0, 0, 0));
+    EXPECT_GT(YellowPixels(help, QRect(10, 10, kW / 2, 20)), 20);
+    renderer.SetOverlayModes({});
 }
 
 TEST_F(FrameTest, PaintTimesShadowedDrawingsOnly) {
@@ -242,7 +254,9 @@ TEST_F(FrameTest, PaintTimesShadowedDrawingsOnly) {
 
 TEST_F(FrameTest, EmptySceneIsClearedToBlack) {
     const QImage img = Render(TopDownView());
-    EXPECT_EQ(Grey(img, kW / 2, kH / 2), 0);
+    // Black behind the yellow help text.
+    EXPECT_EQ(
+        CountPixels(img, img.rect(), [](QRgb c) { return c != qRgb(0, 0, 0) && !IsYellow(c); }), 0);
     EXPECT_EQ(renderer.Drawer().LastStats().facesDrawn, 0);
 }
 

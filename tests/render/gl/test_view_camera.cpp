@@ -56,32 +56,16 @@ TEST(ViewState, DefaultsAndRanges) {
     EXPECT_TRUE(v.m_bLandscape);
     EXPECT_NEAR(v.ZoomFactor(), 2.14358881, 1e-8);
 
-    EXPECT_FALSE(v.SetZoom(30) && v.m_nZoom != 24);
-    EXPECT_EQ(v.m_nZoom, 24);
-    EXPECT_FALSE(v.StepZoom(1));
-    v.SetZoom(-3);
-    EXPECT_EQ(v.m_nZoom, 0);
-
-    v.SetAzimuth(358);
-    EXPECT_TRUE(v.StepAzimuth(1));
-    EXPECT_EQ(v.m_nAzimuth, 1);
-    v.StepAzimuth(-1);
-    EXPECT_EQ(v.m_nAzimuth, 358);
-
-    v.SetElevation(89);
-    v.StepElevation(1);
-    EXPECT_EQ(v.m_nElevation, 90);
-    EXPECT_FALSE(v.StepElevation(1));
-    v.SetElevation(-100);
-    EXPECT_EQ(v.m_nElevation, -90);
-
-    EXPECT_TRUE(v.StepTime(-1));
+    // The keys, the wheel and the spins step through ViewKeys.h; the time setter clamps.
+    EXPECT_TRUE(v.SetTimeMin(-10));
     EXPECT_EQ(v.m_nTimeMin, -10);
     EXPECT_NEAR(v.m_dSolarHours, -10.0 / 60.0, 1e-15);
+    EXPECT_FALSE(v.SetTimeMin(-10));
     v.SetTimeMin(1000);
     EXPECT_EQ(v.m_nTimeMin, 720);
     EXPECT_EQ(v.m_dSolarHours, 12.0);
 
+    v.m_nAzimuth = 3;
     v.SetDefaults();
     EXPECT_EQ(v.m_nTimeMin, 0);
     EXPECT_EQ(v.m_nAzimuth, 150);
