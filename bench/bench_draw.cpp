@@ -126,16 +126,26 @@ Timing TimeDrawings(korvel::CView3DRenderer& renderer, korvel::CGLFrameTarget& t
     return {ms[ms.size() / 2], ms.front(), ms.back()};
 }
 
-void BM_DrawShadowTable(benchmark::State& state) {
-    GLRun& run = Run();
+// The shared context made current and the renderer set up for kWidth x kHeight; false,
+// with the benchmark skipped, when either fails.
+bool StartDrawing(benchmark::State& state, GLRun& run, korvel::CView3DRenderer& renderer) {
     if (!run.ok || !run.gl.MakeCurrent()) {
         state.SkipWithError(("no OpenGL: " + run.error).c_str());
-        return;
+        return false;
     }
-    korvel::CView3DRenderer renderer;
     std::string error;
     if (!renderer.InitializeGL(QGuiApplication::font(), &error)) {
         state.SkipWithError(error.c_str());
+        return false;
+    }
+    renderer.Resize(kWidth, kHeight);
+    return true;
+}
+
+void BM_DrawShadowTable(benchmark::State& state) {
+    GLRun& run = Run();
+    korvel::CView3DRenderer renderer;
+    if (!StartDrawing(state, run, renderer)) {
         return;
     }
     korvel::CGLFrameTarget target(kWidth, kHeight);
@@ -143,7 +153,6 @@ void BM_DrawShadowTable(benchmark::State& state) {
         state.SkipWithError("no off-screen framebuffer");
         return;
     }
-    renderer.Resize(kWidth, kHeight);
     const int sizes[] = {1, 10, 100, 400};
     const int elevations[] = {60, 15, 3};
     for (auto _ : state) {
@@ -197,14 +206,8 @@ BENCHMARK(BM_DrawShadowTable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_DrawLandscapeTable(benchmark::State& state) {
     GLRun& run = Run();
-    if (!run.ok || !run.gl.MakeCurrent()) {
-        state.SkipWithError(("no OpenGL: " + run.error).c_str());
-        return;
-    }
     korvel::CView3DRenderer renderer;
-    std::string error;
-    if (!renderer.InitializeGL(QGuiApplication::font(), &error)) {
-        state.SkipWithError(error.c_str());
+    if (!StartDrawing(state, run, renderer)) {
         return;
     }
     korvel::CGLFrameTarget target(kWidth, kHeight);
@@ -212,7 +215,6 @@ void BM_DrawLandscapeTable(benchmark::State& state) {
         state.SkipWithError("no off-screen framebuffer");
         return;
     }
-    renderer.Resize(kWidth, kHeight);
     const int sizes[] = {1, 10, 100, 400};
     const int elevations[] = {60, 15};
     for (auto _ : state) {

@@ -22,60 +22,9 @@
 namespace korvel::test {
 namespace {
 
-constexpr int kW = 160;
-constexpr int kH = 120;
-constexpr int kHorzRes = 1280;
-
-// The pixel of a world point in the last frame (top row 0).
-QPoint PixelOf(const CViewCamera& cam, const CVec& world, int w, int h) {
-    const CVec ndc = cam.ToDevice(world);
-    return QPoint(static_cast<int>(std::floor((ndc.x + 1.0) * 0.5 * w)),
-                  static_cast<int>(std::floor((1.0 - ndc.y) * 0.5 * h)));
-}
-
-// Mean grey of the 5 x 5 pixels around the world point.
-double Probe(const QImage& img, const CViewCamera& cam, const CVec& world) {
-    const QPoint p = PixelOf(cam, world, img.width(), img.height());
-    double sum = 0.0;
-    int n = 0;
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx) {
-            const int x = p.x() + dx;
-            const int y = p.y() + dy;
-            if (x >= 0 && y >= 0 && x < img.width() && y < img.height()) {
-                sum += Grey(img, x, y);
-                ++n;
-            }
-        }
-    }
-    return n ? sum / n : -1.0;
-}
-
-class FrameTest : public GLTest {
+// The renderer fixture with a ground and a box.
+class FrameTest : public RendererTest {
 protected:
-    void SetUp() override {
-        GLTest::SetUp();
-        if (IsSkipped()) {
-            return;
-        }
-        std::string error;
-        ASSERT_TRUE(renderer.InitializeGL(QGuiApplication::font(), &error)) << error;
-        renderer.Resize(kW, kH);
-    }
-    void TearDown() override {
-        if (renderer.Initialized()) {
-            renderer.ShutdownGL(&scene, true);
-        }
-        GLTest::TearDown();
-    }
-
-    QImage Render(const GScViewState& view) {
-        std::string error;
-        QImage img = renderer.RenderToImage(scene, view, kW, kH, kHorzRes, &error);
-        EXPECT_FALSE(img.isNull()) << error;
-        return img;
-    }
-
     // A ground of 20 x 20 with a 2 x 2 x 4 box in its middle.
     CGOb* BuildBoxOnGround() {
         AddRect(scene, 20.0, 20.0, 0.0, 0.0, 0.0);
@@ -83,9 +32,6 @@ protected:
         scene.UpdateExtent();
         return box;
     }
-
-    CGSc scene;
-    CView3DRenderer renderer;
 };
 
 // North of the box (away from the sun) lies in its shadow, south of it (toward the sun)
@@ -96,20 +42,19 @@ const CVec kTowardSun(0.0, -3.0, 0.0);
 TEST_F(FrameTest, BoxShadesTheGroundOnTheSideAwayFromTheSun) {
     BuildBoxOnGround();
     const QImage img = Render(TopDownView());
-    const double shaded = Probe(img, renderer.Camera(), kAwayFromSun);
-    const double lit = Probe(img, renderer.Camera(), kTowardSun);
+    const double shaded = GreyAt(img, kAwayFromSun);
+    const double lit = GreyAt(img, kTowardSun);
     EXPECT_GT(lit, shaded + 20.0) << "lit " << lit << " shaded " << shaded;
     // Beyond the shadow's reach the ground is lit again.
-    EXPECT_NEAR(Probe(img, renderer.Camera(), CVec(0.0, 8.0, 0.0)), lit, 3.0);
-    EXPECT_NEAR(Probe(img, renderer.Camera(), CVec(5.0, 3.0, 0.0)), lit, 3.0);
+    EXPECT_NEAR(GreyAt(img, CVec(0.0, 8.0, 0.0)), lit, 3.0);
+    EXPECT_NEAR(GreyAt(img, CVec(5.0, 3.0, 0.0)), lit, 3.0);
 }
 
 TEST_F(FrameTest, NoShadowWithShadowsOffOrTheSunDown) {
     BuildBoxOnGround();
     scene.SetDisplayOption(FlagBit(GSC_SHOW_SHADOWS), false);
     QImage img = Render(TopDownView());
-    EXPECT_NEAR(Probe(img, renderer.Camera(), kAwayFromSun),
-                Probe(img, renderer.Camera(), kTowardSun), 2.0);
+    EXPECT_NEAR(GreyAt(img, kAwayFromSun), GreyAt(img, kTowardSun), 2.0);
 
     scene.SetDisplayOption(FlagBit(GSC_SHOW_SHADOWS), true);
     GScViewState night = TopDownView();
@@ -118,24 +63,21 @@ TEST_F(FrameTest, NoShadowWithShadowsOffOrTheSunDown) {
     ASSERT_LT(renderer.Camera().Sun().z, 0.0);
     EXPECT_EQ(renderer.Drawer().LastStats().shadowedFaces, 0);
     EXPECT_GT(renderer.Drawer().LastStats().facesDrawn, 0);
-    EXPECT_NEAR(Probe(img, renderer.Camera(), kAwayFromSun),
-                Probe(img, renderer.Camera(), kTowardSun), 2.0);
+    EXPECT_NEAR(GreyAt(img, kAwayFromSun), GreyAt(img, kTowardSun), 2.0);
 }
 
 TEST_F(FrameTest, NonShadowerCastsNothing) {
     CGOb* box = BuildBoxOnGround();
     box->SetFlag(FlagBit(GOB_NO_SHADOWER), true);
     const QImage img = Render(TopDownView());
-    EXPECT_NEAR(Probe(img, renderer.Camera(), kAwayFromSun),
-                Probe(img, renderer.Camera(), kTowardSun), 2.0);
+    EXPECT_NEAR(GreyAt(img, kAwayFromSun), GreyAt(img, kTowardSun), 2.0);
 }
 
 TEST_F(FrameTest, HiddenObjectStillCasts) {
     CGOb* box = BuildBoxOnGround();
     box->SetFlag(FlagBit(GOB_HIDE_SURFACE), true);
     const QImage img = Render(TopDownView());
-    EXPECT_GT(Probe(img, renderer.Camera(), kTowardSun),
-              Probe(img, renderer.Camera(), kAwayFromSun) + 20.0);
+    EXPECT_GT(GreyAt(img, kTowardSun), GreyAt(img, kAwayFromSun) + 20.0);
 }
 
 TEST_F(FrameTest, StencilIsZeroAfterAFrame) {
@@ -210,7 +152,7 @@ TEST_F(FrameTest, LandscapeThenSceneThenOverlays) {
     const QImage img = Render(view);
     const QRgb sky = img.pixel(kW - 3, 2);
     const QRgb ground = img.pixel(kW - 3, kH - 3);
-    const QRgb box = img.pixel(PixelOf(renderer.Camera(), CVec(0.0, 0.0, 0.5), kW, kH));
+    const QRgb box = img.pixel(PixelOfPoint(Cam(), CVec(0.0, 0.0, 0.5)));
     EXPECT_GT(qBlue(sky), qRed(sky) + 40);
     EXPECT_GT(qGreen(ground), qRed(ground) + 40);
     EXPECT_GT(qGreen(ground), qBlue(ground) + 40);
