@@ -456,6 +456,16 @@ void CGScView3D::OnBeginPrinting(QPainter&, CPrintInfo& info) {
     }
     m_nPrintWidth = size->width;
     m_nPrintHeight = size->height;
+    // The graphics system draws no larger picture than its viewport: halve as the pixel
+    // limit does, keeping the shape.
+    const GLLimits& limits = m_renderer->Limits();
+    while ((limits.maxViewportWidth > 0 && m_nPrintWidth > limits.maxViewportWidth) ||
+           (limits.maxViewportHeight > 0 && m_nPrintHeight > limits.maxViewportHeight)) {
+        m_nPrintWidth /= 2;
+        m_nPrintHeight /= 2;
+    }
+    if (m_nPrintWidth < 1 || m_nPrintHeight < 1)
+        m_bPrinting = false;
 }
 
 void CGScView3D::OnPrint(QPainter& painter, CPrintInfo& info) {

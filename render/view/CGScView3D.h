@@ -97,6 +97,8 @@ public:
     void OnPrint(QPainter& painter, CPrintInfo& info) override;
     void OnEndPrinting(QPainter& painter, CPrintInfo& info) override;
     bool IsPrinting() const { return m_bPrinting; }
+    // The size of the picture the job set up (empty when none).
+    QSize PrintPictureSize() const { return QSize(m_nPrintWidth, m_nPrintHeight); }
 
 private:
     GScViewState m_view;

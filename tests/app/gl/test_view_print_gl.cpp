@@ -8,6 +8,8 @@
 #include "framework/ui/StdCommandIds.h"
 #include "render/view/CGScView3D.h"
 
+#include <GL/gl.h>
+
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -137,6 +139,35 @@ TEST_F(ViewPrint, ADirectPrintWritesThePicture) {
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(pdf.contains("/Subtype /Image")) << "the picture is on the page";
     EXPECT_FALSE(view->IsPrinting());
+}
+
+TEST_F(ViewPrint, ThePictureStaysWithinWhatTheGraphicsSystemDraws) {
+    // A wide, low window on a huge page: the pixel limit alone would leave the picture wider
+    // than the largest viewport. Only the set-up runs; nothing is drawn.
+    view->resize(1600, 40);
+    Pump();
+    ASSERT_GT(view->width(), 20 * view->height());
+    QImage page(8, 8, QImage::Format_RGB32);
+    QPainter painter(&page);
+    CPrintInfo info;
+    info.printer = &run->app->Printer();
+    info.direct = true;
+    info.pageRect = QRect(0, 0, 200000, 200000);
+    ASSERT_TRUE(view->OnPreparePrinting(info));
+    view->OnBeginPrinting(painter, info);
+    ASSERT_TRUE(view->IsPrinting());
+    const QSize size = view->PrintPictureSize();
+    GLint dims[2] = {0, 0};
+    view->makeCurrent();
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    view->doneCurrent();
+    ASSERT_GT(dims[0], 0);
+    EXPECT_LE(size.width(), dims[0]);
+    EXPECT_LE(size.height(), dims[1]);
+    EXPECT_GT(size.width(), dims[0] / 4);
+    EXPECT_NEAR(double(size.height()) / size.width(), double(view->height()) / view->width(), 0.01);
+    view->OnEndPrinting(painter, info);
+    painter.end();
 }
 
 TEST_F(ViewPrint, APageWithoutRoomGetsNothing) {
