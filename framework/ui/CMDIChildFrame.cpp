@@ -65,7 +65,11 @@ CView* CMDIChildFrame::GetActiveView() const {
 
 void CMDIChildFrame::SetActiveView(CView* view, bool notify) {
     m_pActiveView = view;
-    if (notify && view && view->Widget() && mdiArea() && mdiArea()->activeSubWindow() == this)
+    if (!notify || !view || !view->Widget())
+        return;
+    // A frame not shown yet keeps the view as the widget it focuses once it is activated (else
+    // the first pane of the frame would take the focus, and with it the command route).
+    if ((mdiArea() && mdiArea()->activeSubWindow() == this) || !isVisible())
         view->Widget()->setFocus(Qt::OtherFocusReason);
 }
 

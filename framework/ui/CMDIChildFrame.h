@@ -39,7 +39,8 @@ public:
     // The document of the active view, else the document the frame was made for.
     CDocument* GetActiveDocument() const;
     CView* GetActiveView() const;
-    // With notify, the view takes the keyboard focus when this frame is the active one.
+    // With notify, the view takes the keyboard focus when this frame is the active one, or, for
+    // a frame not shown yet, when it becomes active.
     void SetActiveView(CView* view, bool notify = true);
     const std::vector<CView*>& GetViews() const { return m_views; }
     CMultiDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
