@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -138,6 +140,37 @@ TEST_F(ViewPrint, ADirectPrintWritesThePicture) {
     const QByteArray pdf = file.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(pdf.contains("/Subtype /Image")) << "the picture is on the page";
+    EXPECT_FALSE(view->IsPrinting());
+}
+
+TEST_F(ViewPrint, ThePreviewShowsThePicture) {
+    // The preview lays the page out with the view's picture at the window's own size.
+    QPrinter& printer = run->app->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    int pages = 0;
+    int coloured = 0;
+    run->dialogs->PushDialog([&](QDialog& d) {
+        auto* widget = d.findChild<QPrintPreviewWidget*>();
+        if (!qobject_cast<QPrintPreviewDialog*>(&d) || !widget)
+            return int(QDialog::Rejected);
+        widget->updatePreview();
+        pages = widget->pageCount();
+        d.resize(500, 700);
+        widget->fitInView();
+        const QImage shot = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The ground of the example is green: the page shows it.
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                if (qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40)
+                    ++coloured;
+            }
+        return int(QDialog::Accepted);
+    });
+    ASSERT_TRUE(run->main()->Router().Execute(ID_FILE_PRINT_PREVIEW));
+    EXPECT_EQ(pages, 1);
+    EXPECT_GT(coloured, 1000);
     EXPECT_FALSE(view->IsPrinting());
 }
 
