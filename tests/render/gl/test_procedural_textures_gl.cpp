@@ -115,5 +115,20 @@ TEST_F(CheckerBoxTest, SteppedCellsAreUploadedAgainAndTexturesCanBeSwitchedOff) 
     EXPECT_EQ(CountPixels(plain, top, IsYellowCell), 0);
 }
 
+TEST_F(CheckerBoxTest, TranslucentTexturesLeaveAnOpaquePicture) {
+    // The default Alpha 0.80, modulating: the frame must not keep that alpha, or whoever
+    // shows or prints the picture sees through it (or distorts its colours).
+    for (int z = 0; z < box->GetZoneCount(); ++z) {
+        CTx* t = box->GetZoneTexture(z);
+        t->SetAlphaByte(204);
+        ASSERT_TRUE(t->SetEMode(1));
+    }
+    const QImage img = Render(TopDownView());
+    const QRect top = TopFace();
+    const auto bluish = [](QRgb c) { return qBlue(c) > qRed(c) + 40 && qBlue(c) > qGreen(c) + 40; };
+    EXPECT_GT(CountPixels(img, top, bluish), top.width() * top.height() / 4);
+    EXPECT_EQ(CountPixels(img, img.rect(), [](QRgb c) { return qAlpha(c) != 255; }), 0);
+}
+
 } // namespace
 } // namespace korvel::test
