@@ -239,6 +239,27 @@ TEST_F(SolarWindows, ActivatingAPlotFrameSwitchesTheTable) {
     EXPECT_EQ(table->Source(), bars().GetSolarWindow(CGScCtrlBars::SolarWnd::Climate));
 }
 
+TEST_F(SolarWindows, APaintRetitlesOrClearsTheTableThatShowsTheWindow) {
+    ASSERT_TRUE(Execute(ID_OPEN_BIRD_MODEL));
+    ASSERT_TRUE(Execute(ID_OPEN_SOLAR_TABLE));
+    CWndTable* table = Table();
+    QMdiSubWindow* tableFrame = FrameOf(CGScCtrlBars::SolarWnd::SolarTable);
+    ASSERT_EQ(table->Source(), Bird());
+    FrameOf(CGScCtrlBars::SolarWnd::Bird)->setWindowTitle(QStringLiteral("Bird 2"));
+    QImage image(400, 300, QImage::Format_RGB32);
+    Bird()->resize(400, 300);
+    Bird()->PaintInto(image);
+    EXPECT_EQ(tableFrame->windowTitle(), QStringLiteral("Table: Bird 2"));
+    EXPECT_EQ(table->List()->rowCount(), 91);
+    Bird()->FreeFuncs(); // no curves: the next paint clears the table
+    Bird()->PaintInto(image);
+    EXPECT_EQ(table->List()->columnCount(), 0);
+    EXPECT_EQ(tableFrame->windowTitle(), g_strTableEmpty);
+    // The same window with data again fills the table again.
+    Bird()->RebuildPage(2, CWndFunc_BirdModel::kPoints, 0, 90);
+    EXPECT_EQ(table->List()->rowCount(), 91);
+}
+
 TEST_F(SolarWindows, CommandsOfThePaneComeFirstInItsFrame) {
     ASSERT_TRUE(Execute(ID_OPEN_BIRD_MODEL));
     Bird()->resize(500, 400);
