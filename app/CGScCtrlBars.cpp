@@ -438,6 +438,10 @@ bool CGScCtrlBars::CreateBars() {
             return false;
     ArrangeBands(m_main.width());
 
+    // The commands of the toolbars.
+    RegisterShowCommands();
+    RegisterColorCommands();
+
     auto* status = new CGScStatusBar(&m_main);
     status->SetCtrlBars(this);
     m_main.setStatusBar(status);
