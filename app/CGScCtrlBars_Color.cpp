@@ -52,10 +52,15 @@ QColor ToDialogColor(const float* rgb) {
     return QColor(ColorByte(rgb[0]), ColorByte(rgb[1]), ColorByte(rgb[2]));
 }
 
+// The colour of zone z, or the default grey when the object has no such zone.
+std::array<float, 4> ZoneColor(const CGOb& obj, int z) {
+    const CGObZone* zone = obj.GetZone(z);
+    return zone ? zone->color
+                : std::array<float, 4>{kDefaultGrey, kDefaultGrey, kDefaultGrey, 1.0f};
+}
+
 QColor ZoneQColor(const CGOb& obj, int z) {
-    float rgba[4] = {kDefaultGrey, kDefaultGrey, kDefaultGrey, 1.0f};
-    obj.GetZoneColor(z, rgba);
-    return ToDialogColor(rgba);
+    return ToDialogColor(ZoneColor(obj, z).data());
 }
 
 } // namespace
@@ -166,13 +171,10 @@ void CGScCtrlBars::PaintSchemeColorSwatch() {
     // The colours the swatch shows: one for points, edges or a zone, a stripe per zone for the
     // surface.
     std::vector<QColor> colors;
-    float rgb[3] = {kDefaultGrey, kDefaultGrey, kDefaultGrey};
     if (item == COLOR_POINTS) {
-        obj->GetPointsColor(rgb);
-        colors.push_back(ToDialogColor(rgb));
+        colors.push_back(ToDialogColor(obj->PointsColor().data()));
     } else if (item == COLOR_EDGES) {
-        obj->GetEdgesColor(rgb);
-        colors.push_back(ToDialogColor(rgb));
+        colors.push_back(ToDialogColor(obj->EdgesColor().data()));
     } else if (item == COLOR_SURFACE) {
         for (int z = 0; z < obj->GetZoneCount(); ++z)
             colors.push_back(ZoneQColor(*obj, z));
@@ -180,7 +182,7 @@ void CGScCtrlBars::PaintSchemeColorSwatch() {
         colors.push_back(ZoneQColor(*obj, z));
     }
     if (colors.empty())
-        colors.push_back(ToDialogColor(rgb));
+        colors.push_back(ZoneQColor(*obj, -1));
 
     const QSize size(std::max(4, m_pColorStatic->width()), std::max(4, m_pColorStatic->height()));
     std::size_t key = std::hash<int>{}(size.width() * 4096 + size.height());
@@ -224,20 +226,12 @@ void CGScCtrlBars::OnSetSchemeColor() {
     if (item >= COLOR_ZONE0 && zone < 0)
         return;
 
-    float initial[4] = {kDefaultGrey, kDefaultGrey, kDefaultGrey, 1.0f};
-    float rgb[3];
-    if (item == COLOR_POINTS) {
-        if (obj->GetPointsColor(rgb))
-            std::copy(rgb, rgb + 3, initial);
-    } else if (item == COLOR_EDGES) {
-        if (obj->GetEdgesColor(rgb))
-            std::copy(rgb, rgb + 3, initial);
-    } else {
-        float rgba[4];
-        if (obj->GetZoneColor(item == COLOR_SURFACE ? 0 : zone, rgba))
-            std::copy(rgba, rgba + 4, initial);
-    }
-    const QColor start = ToDialogColor(initial);
+    std::array<float, 4> initial = ZoneColor(*obj, item == COLOR_SURFACE ? 0 : zone);
+    if (item == COLOR_POINTS)
+        std::copy(obj->PointsColor().begin(), obj->PointsColor().end(), initial.begin());
+    else if (item == COLOR_EDGES)
+        std::copy(obj->EdgesColor().begin(), obj->EdgesColor().end(), initial.begin());
+    const QColor start = ToDialogColor(initial.data());
     const std::optional<QColor> chosen = UiDialogs().GetColor(&m_main, start);
     if (!chosen || !chosen->isValid())
         return;
