@@ -365,8 +365,9 @@ TEST_F(ColorShow, TheSchemeFlagsToggleWithTheirChecksAndEvents) {
         EXPECT_EQ(Checked(c.command), isSet() == c.checkedWhenSet);
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(run->TakeEvents(), c.events);
-        if (c.zoneFlag)
+        if (c.zoneFlag) {
             EXPECT_EQ(obj->GetZoneFlags(0), otherZone) << "only the chosen zone";
+        }
         // And back.
         EXPECT_TRUE(router().Execute(c.command));
         EXPECT_EQ(isSet(), before);
@@ -396,8 +397,9 @@ TEST_F(ColorShow, TheSchemeButtonsFollowTheItemAndTheType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.object) + " item " + std::to_string(c.item));
         Select(c.object);
-        if (c.item)
+        if (c.item) {
             ASSERT_TRUE(ChooseItem(c.item));
+        }
         EXPECT_EQ(Enabled(ID_SET_COLOR), c.color);
         EXPECT_EQ(Enabled(ID_HIDE_ITEM), c.hide);
         EXPECT_EQ(Enabled(ID_SPECULAR), c.specular);
@@ -591,8 +593,9 @@ TEST_F(ColorShow, AToolbarThatHidesResetsItsControlsFirst) {
         EXPECT_TRUE(router().Execute(c.toggle));
         EXPECT_TRUE(bars().GetToolBar(c.band)->isHidden());
         EXPECT_EQ(c.combo->currentIndex(), 0);
-        if (c.band == CGScCtrlBars::BAND_SCENE)
+        if (c.band == CGScCtrlBars::BAND_SCENE) {
             EXPECT_EQ(scene().GetSelected(), -1) << "deselected in every view";
+        }
         // Shown again, the toolbar keeps its controls at row 0.
         EXPECT_TRUE(router().Execute(c.toggle));
         EXPECT_FALSE(bars().GetToolBar(c.band)->isHidden());
