@@ -134,6 +134,7 @@ void CGScMainFrame::BuildMenus() {
     QMenu* window = AddMenu(nullptr, QStringLiteral("Window"), {ID_WINDOW_NEW, kSeparator});
     window->addAction(QStringLiteral("Cascade"), MdiArea(), &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("Tile"), this, [this] { TileVertically(); });
+    AddWindowList(window);
 
     AddMenu(nullptr, QStringLiteral("Help"), {ID_HTML_HELP, kSeparator, ID_APP_ABOUT});
 }
