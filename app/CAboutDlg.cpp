@@ -1,7 +1,7 @@
 #include "app/CAboutDlg.h"
 
 #include "app/CKV_App.h"
-#include "app/ToolbarIcons.h"
+#include "res/ToolbarPictures.h"
 #include "res/CommandIds.h"
 #include "res/CommandTexts.h"
 

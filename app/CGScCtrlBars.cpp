@@ -6,7 +6,7 @@
 #include "app/CGScStatusBar.h"
 #include "app/CSpinButton.h"
 #include "app/SceneEvents.h"
-#include "app/ToolbarIcons.h"
+#include "res/ToolbarPictures.h"
 #include "framework/ui/CMultiDocTemplate.h"
 #include "framework/ui/CUiApp.h"
 #include "framework/ui/CView.h"

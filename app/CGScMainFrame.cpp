@@ -1,7 +1,7 @@
 #include "app/CGScMainFrame.h"
 
 #include "app/CGScStatusBar.h"
-#include "app/ToolbarIcons.h"
+#include "res/ToolbarPictures.h"
 #include "framework/ui/CCmdUI.h"
 #include "framework/ui/CCommandTable.h"
 #include "framework/ui/CUiApp.h"
