@@ -6,6 +6,8 @@
 
 #include "app/CGScStatusBar.h"
 #include "framework/ui/CCmdUI.h"
+#include "render/texture/CTx.h"
+#include "render/texture/TextureTypeRegistry.h"
 #include "render/view/CGScView3D.h"
 #include "scene/CGOb.h"
 #include "scene/GObDefs.h"
@@ -664,6 +666,69 @@ TEST_F(ColorShow, TheStatusBarExplainsTheColorItemsByTheirData) {
               QString::fromStdString(Obj(sphere)->GetParamDescription(0)));
     par->hidePopup();
     Pump();
+}
+
+// The texture rows explain the texture of the zone the COLOR item names (zone 0 for the
+// surface), and nothing when that zone has no texture or the item names no zone of the object.
+TEST_F(ColorShow, TheStatusBarExplainsTheTextureRowsOfTheChosenZone) {
+    const int sphere = Add("3D_Sph");
+    CGOb* obj = Obj(sphere);
+    int type = -1;
+    for (int t = 0; t < GetTextureTypeCount() && type < 0; ++t)
+        if (const auto tx = CreateTextureOfType(t);
+            tx && tx->GetParamCount() > 0 && tx->GetColorCount() > 0)
+            type = t;
+    ASSERT_GE(type, 0);
+    ASSERT_TRUE(obj->SetZoneTexture(1, TextureTypes(), type));
+    const CTx* tx = obj->GetZoneTexture(1);
+    ASSERT_TRUE(tx);
+    Select(sphere);
+    router().SetUpdatesOnInput(false);
+    CGScStatusBar* status = bars().GetStatusBar();
+
+    QComboBox* tpar = bars().TParCombo();
+    const int ownRow = tpar->findData(kTxBaseParamCount);
+    ASSERT_GT(ownRow, 0);
+    QComboBox* tcol = bars().TColCombo();
+    tcol->addItem(QStringLiteral("C1"), 0);
+    auto help = [&](QComboBox* combo, int row) {
+        combo->setEnabled(true);
+        combo->showPopup();
+        Pump();
+        combo->view()->setCurrentIndex(combo->model()->index(row, 0));
+        const QString text = status->DroppedComboHelp();
+        combo->hidePopup();
+        Pump();
+        return text;
+    };
+    struct Case {
+        int item;
+        bool explained;
+    };
+    const Case cases[] = {
+        {CGScCtrlBars::COLOR_ZONE0 + 1, true},
+        // Zone 0, untextured.
+        {CGScCtrlBars::COLOR_SURFACE, false},
+        {CGScCtrlBars::COLOR_ZONE0, false},
+        {CGScCtrlBars::COLOR_EDGES, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(ChooseItem(c.item));
+        EXPECT_EQ(help(tpar, ownRow),
+                  c.explained ? QString::fromStdString(tx->GetParamDescription(0)) : QString());
+        EXPECT_EQ(help(tcol, 1),
+                  c.explained ? QString::fromStdString(tx->GetColorDescription(0)) : QString());
+        // The base parameters and the title rows read the same everywhere.
+        EXPECT_EQ(help(tpar, 0), QLatin1String(CGScStatusBar::kTitleRowText));
+        EXPECT_EQ(help(tcol, 0), QLatin1String(CGScStatusBar::kTitleRowText));
+    }
+    // A zone item left over from an object with more zones names nothing here.
+    bars().ColorCombo()->addItem(QStringLiteral("zone 9"), CGScCtrlBars::COLOR_ZONE0 + 8);
+    bars().ColorCombo()->setCurrentIndex(bars().ColorCombo()->count() - 1);
+    EXPECT_EQ(bars().GetSelectedColorZone(), -1);
+    EXPECT_EQ(help(tpar, ownRow), QString());
+    EXPECT_EQ(help(tcol, 1), QString());
 }
 
 // ----- the 3D view shows a new colour ----------------------------------------------------------
