@@ -1,7 +1,6 @@
 #include "app/CGScMainFrame.h"
 
 #include "app/CGScStatusBar.h"
-#include "res/ToolbarPictures.h"
 #include "framework/ui/CCmdUI.h"
 #include "framework/ui/CCommandTable.h"
 #include "framework/ui/CUiApp.h"
@@ -10,6 +9,7 @@
 #include "render/texture/TextureTypeRegistry.h"
 #include "res/CommandIds.h"
 #include "res/CommandTexts.h"
+#include "res/ToolbarPictures.h"
 #include "scene/ObjectTypeRegistry.h"
 
 #include <QAction>
