@@ -119,9 +119,15 @@ void CGScCtrlBars::RegisterShowCommands() {
         ui.SetCheck(view && !view->m_bLandscape);
     });
 
-    OnCommand(ID_HIDE_TOOLBARS, [this] { HideToolbars(); });
+    OnCommand(ID_HIDE_TOOLBARS, [this] {
+        HideToolbars();
+        FocusActiveView();
+    });
     OnUpdateCommand(ID_HIDE_TOOLBARS, [](CCmdUI& ui) { ui.Enable(true); });
-    OnCommand(ID_SHOW_TOOLBARS, [this] { ShowToolbars(); });
+    OnCommand(ID_SHOW_TOOLBARS, [this] {
+        ShowToolbars();
+        FocusActiveView();
+    });
     OnUpdateCommand(ID_SHOW_TOOLBARS, [](CCmdUI& ui) { ui.Enable(true); });
 
     // The main frame's own toggle shows or hides the band after the reset.
