@@ -5,7 +5,7 @@
 #include "app/CGScChildFrm2.h"
 #include "app/CGScCtrlBars.h"
 #include "app/CGScMainFrame.h"
-#include "app/ToolbarIcons.h"
+#include "res/ToolbarPictures.h"
 #include "framework/ui/CCmdUI.h"
 #include "framework/ui/CDocument.h"
 #include "render/view/CGScView3D.h"
