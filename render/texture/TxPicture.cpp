@@ -1,0 +1,140 @@
+#include "render/texture/TxPicture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvel {
+
+namespace {
+
+// One source pixel's share of a destination pixel.
+struct Tap {
+    int src = 0;
+    float weight = 0.0f;
+};
+
+// For each of dst positions, the source positions it takes and their weights (summing to 1).
+// Shrinking averages the source cells a destination cell covers; growing interpolates
+// linearly between the two nearest source centres.
+std::vector<std::vector<Tap>> Taps(int src, int dst) {
+    std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(dst));
+    const double scale = double(src) / double(dst);
+    for (int i = 0; i < dst; ++i) {
+        std::vector<Tap>& t = taps[static_cast<std::size_t>(i)];
+        if (src > dst) {
+            const double lo = i * scale;
+            const double hi = (i + 1) * scale;
+            const int first = int(std::floor(lo));
+            const int last = std::min(src - 1, int(std::ceil(hi)) - 1);
+            for (int s = first; s <= last; ++s) {
+                const double cover = std::min(hi, double(s + 1)) - std::max(lo, double(s));
+                if (cover > 0.0)
+                    t.push_back({s, float(cover / scale)});
+            }
+        } else {
+            const double x = std::clamp((i + 0.5) * scale - 0.5, 0.0, double(src - 1));
+            const int s0 = int(std::floor(x));
+            const int s1 = std::min(s0 + 1, src - 1);
+            const double f = x - s0;
+            t.push_back({s0, float(1.0 - f)});
+            if (s1 != s0 && f > 0.0)
+                t.push_back({s1, float(f)});
+        }
+        // The weights sum to 1 exactly, so that a single colour stays that colour.
+        float sum = 0.0f;
+        for (const Tap& tap : t)
+            sum += tap.weight;
+        for (Tap& tap : t)
+            tap.weight /= sum;
+    }
+    return taps;
+}
+
+std::uint8_t ToByte(float v) {
+    return std::uint8_t(std::clamp(std::lround(v), 0L, 255L));
+}
+
+} // namespace
+
+bool TxPicture::IsValid() const {
+    return width > 0 && height > 0 && rgba.size() == std::size_t(width) * std::size_t(height) * 4u;
+}
+
+bool IsAcceptablePictureSize(std::int64_t width, std::int64_t height) {
+    return width > 0 && height > 0 && width <= kTxMaxPictureSide && height <= kTxMaxPictureSide &&
+           width * height <= kTxMaxPicturePixels;
+}
+
+int PictureSideExponent(int pixels, int maxExp) {
+    const int hi = std::max(2, maxExp);
+    if (pixels <= 0)
+        return 2;
+    const int e = int(std::log(double(pixels)) / std::log(2.0) + 0.5);
+    return std::clamp(e, 2, hi);
+}
+
+double PictureAspect(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return 1.0;
+    return double(width) / double(height);
+}
+
+std::vector<std::uint8_t> PictureToTexels(const TxPicture& picture, int width, int height,
+                                          std::uint8_t alpha) {
+    if (!picture.IsValid() || width <= 0 || height <= 0)
+        return {};
+    const std::vector<std::vector<Tap>> across = Taps(picture.width, width);
+    const std::vector<std::vector<Tap>> down = Taps(picture.height, height);
+
+    // Which destination rows each source row feeds, so that the picture is read row by row
+    // and only the destination is held in floating point.
+    std::vector<std::vector<Tap>> feeds(static_cast<std::size_t>(picture.height));
+    for (int y = 0; y < height; ++y)
+        for (const Tap& tap : down[static_cast<std::size_t>(y)])
+            feeds[static_cast<std::size_t>(tap.src)].push_back({y, tap.weight});
+
+    const std::size_t w = std::size_t(width);
+    std::vector<float> sum(w * std::size_t(height) * 3u, 0.0f);
+    std::vector<float> row(w * 3u);
+    for (int sy = 0; sy < picture.height; ++sy) {
+        const auto& targets = feeds[static_cast<std::size_t>(sy)];
+        if (targets.empty())
+            continue;
+        const std::uint8_t* src = picture.rgba.data() + std::size_t(sy) * picture.width * 4u;
+        for (std::size_t x = 0; x < w; ++x) {
+            float r = 0.0f, g = 0.0f, b = 0.0f;
+            for (const Tap& tap : across[x]) {
+                const std::uint8_t* p = src + std::size_t(tap.src) * 4u;
+                // Over black: the colour weighed by its own opacity.
+                const float k = tap.weight * (p[3] / 255.0f);
+                r += k * p[0];
+                g += k * p[1];
+                b += k * p[2];
+            }
+            row[3 * x] = r;
+            row[3 * x + 1] = g;
+            row[3 * x + 2] = b;
+        }
+        for (const Tap& target : targets) {
+            float* dst = sum.data() + std::size_t(target.src) * w * 3u;
+            for (std::size_t k = 0; k < w * 3u; ++k)
+                dst[k] += target.weight * row[k];
+        }
+    }
+
+    std::vector<std::uint8_t> texels(w * std::size_t(height) * 4u);
+    for (int y = 0; y < height; ++y) {
+        // The picture's bottom row becomes texel row 0.
+        const float* s = sum.data() + std::size_t(height - 1 - y) * w * 3u;
+        std::uint8_t* d = texels.data() + std::size_t(y) * w * 4u;
+        for (std::size_t x = 0; x < w; ++x) {
+            d[4 * x] = ToByte(s[3 * x]);
+            d[4 * x + 1] = ToByte(s[3 * x + 1]);
+            d[4 * x + 2] = ToByte(s[3 * x + 2]);
+            d[4 * x + 3] = alpha;
+        }
+    }
+    return texels;
+}
+
+} // namespace korvel
