@@ -5,8 +5,12 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 
 #include "render/texture/TxFiles.h"
 #include "render/texture/TxPictureSource.h"
@@ -25,6 +29,11 @@ bool IsAllowedFormat(const QByteArray& format) {
 std::optional<TxPicture> DecodePictureFile(const std::string& path) {
     TxFileHandle handle = TxFileHandle::OpenRegular(path);
     if (!handle || handle.Size() == 0)
+        return std::nullopt;
+    // A bitmap cut short would be filled up with anything by its reader.
+    std::array<std::uint8_t, kTxBitmapHeadBytes> head{};
+    const ssize_t got = ::pread(handle.Get(), head.data(), head.size(), 0);
+    if (got < 0 || IsTruncatedBitmap(std::span(head.data(), std::size_t(got)), handle.Size()))
         return std::nullopt;
     QFile file;
     if (!file.open(handle.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))

@@ -54,7 +54,47 @@ std::uint8_t ToByte(float v) {
     return std::uint8_t(std::clamp(std::lround(v), 0L, 255L));
 }
 
+std::uint32_t Le(std::span<const std::uint8_t> b, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int k = bytes - 1; k >= 0; --k)
+        v = (v << 8) | b[at + std::size_t(k)];
+    return v;
+}
+
 } // namespace
+
+bool IsTruncatedBitmap(std::span<const std::uint8_t> head, std::int64_t fileSize) {
+    if (head.size() < 2 || head[0] != 'B' || head[1] != 'M')
+        return false;
+    // Too short to hold its own headers.
+    if (head.size() < 26)
+        return true;
+    const std::int64_t offBits = Le(head, 10, 4);
+    const std::uint32_t infoSize = Le(head, 14, 4);
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint32_t bitCount = 0;
+    std::uint32_t compression = 0;
+    if (infoSize == 12) {
+        width = Le(head, 18, 2);
+        height = Le(head, 20, 2);
+        bitCount = Le(head, 24, 2);
+    } else {
+        if (head.size() < kTxBitmapHeadBytes)
+            return true;
+        width = std::int32_t(Le(head, 18, 4));
+        height = std::int32_t(Le(head, 22, 4));
+        bitCount = Le(head, 28, 2);
+        compression = Le(head, 30, 4);
+    }
+    // Run-length coded pixels have no fixed size; a bad header is the reader's to refuse.
+    if ((compression != 0 && compression != 3) || width <= 0 || height == 0 || bitCount == 0 ||
+        bitCount > 32)
+        return false;
+    const std::int64_t rows = height < 0 ? -height : height;
+    const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
+    return offBits + rowBytes * rows > fileSize;
+}
 
 bool TxPicture::IsValid() const {
     return width > 0 && height > 0 && rgba.size() == std::size_t(width) * std::size_t(height) * 4u;

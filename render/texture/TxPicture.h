@@ -25,6 +25,14 @@ inline constexpr std::int64_t kTxMaxPicturePixels = 40'000'000;
 // (the product is formed in 64 bits).
 bool IsAcceptablePictureSize(std::int64_t width, std::int64_t height);
 
+// Whether the first bytes of a file (at least kTxBitmapHeadBytes of them when the file has
+// that many) are those of an uncompressed Windows bitmap whose pixels need more bytes than the
+// file has. Such a file is cut short: it is refused, where a reader would fill the missing
+// rows with anything. Other files, and bitmaps whose size cannot be told from the header
+// (run-length coded), answer false.
+inline constexpr std::size_t kTxBitmapHeadBytes = 54;
+bool IsTruncatedBitmap(std::span<const std::uint8_t> head, std::int64_t fileSize);
+
 // The exponent of the power of two a picture side of `pixels` is rendered to: the nearest
 // power of two (halves rounded up: 362 gives 8, 363 gives 9), raised to at least 2 and
 // lowered to at most maxExp. A side that is not positive gives 2.

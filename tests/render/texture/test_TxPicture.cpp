@@ -125,3 +125,40 @@ TEST(PictureToTexels, RefusesInvalidInput) {
 
 } // namespace
 } // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The 54 header bytes of an uncompressed bitmap of w x h pixels of bpp bits.
+std::vector<std::uint8_t> BitmapHead(std::int32_t w, std::int32_t h, int bpp, int compression = 0) {
+    std::vector<std::uint8_t> b(54, 0);
+    auto put = [&b](std::size_t at, std::uint32_t v, int n) {
+        for (int k = 0; k < n; ++k)
+            b[at + k] = std::uint8_t(v >> (8 * k));
+    };
+    b[0] = 'B', b[1] = 'M';
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, std::uint32_t(w), 4);
+    put(22, std::uint32_t(h), 4);
+    put(26, 1, 2);
+    put(28, std::uint32_t(bpp), 2);
+    put(30, std::uint32_t(compression), 4);
+    return b;
+}
+
+TEST(IsTruncatedBitmap, ComparesThePixelBytesWithTheFileSize) {
+    // 3 x 2 at 24 bits: rows of 12 bytes (9 padded to 4), 24 bytes of pixels after 54.
+    EXPECT_FALSE(IsTruncatedBitmap(BitmapHead(3, 2, 24), 78));
+    EXPECT_TRUE(IsTruncatedBitmap(BitmapHead(3, 2, 24), 77));
+    EXPECT_FALSE(IsTruncatedBitmap(BitmapHead(3, -2, 24), 78)); // top-down
+    EXPECT_TRUE(IsTruncatedBitmap(BitmapHead(100000, 100000, 24), 1 << 20));
+    EXPECT_FALSE(IsTruncatedBitmap(BitmapHead(100000, 100000, 8, 1), 100)); // run-length
+    const std::vector<std::uint8_t> head = BitmapHead(3, 2, 24);
+    EXPECT_TRUE(IsTruncatedBitmap(std::span(head).first(20), 20));
+    const std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a'};
+    EXPECT_FALSE(IsTruncatedBitmap(gif, 6));
+}
+
+} // namespace
+} // namespace korvel
