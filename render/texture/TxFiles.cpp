@@ -56,6 +56,11 @@ bool TxIsRegularFile(const std::string& path, std::int64_t maxBytes) {
     return ::stat(path.c_str(), &st) == 0 && IsUsableRegular(st, maxBytes);
 }
 
+bool TxPathTaken(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::lstat(path.c_str(), &st) == 0;
+}
+
 bool TxIsFolder(const std::string& path) {
     if (path.empty())
         return false;
@@ -142,8 +147,7 @@ TxCopyResult TxCopyFileNoReplace(const std::string& source, const std::string& t
     TxFileHandle in = TxFileHandle::OpenRegular(source);
     if (!in)
         return TxCopyResult::SourceUnusable;
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) == 0)
+    if (TxPathTaken(target))
         return TxCopyResult::TargetExists;
 
     const std::string folder = TxPathFolder(target);

@@ -16,6 +16,9 @@ inline constexpr std::int64_t kTxMaxPictureFileBytes = std::int64_t(256) << 20;
 // link command; an empty path has none.
 bool TxIsRegularFile(const std::string& path, std::int64_t maxBytes = kTxMaxPictureFileBytes);
 
+// Whether anything at all (a file of any kind, a folder, a dangling link) is at the raw path.
+bool TxPathTaken(const std::string& path);
+
 // Whether a folder is at the raw path.
 bool TxIsFolder(const std::string& path);
 
