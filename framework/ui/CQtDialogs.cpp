@@ -84,7 +84,7 @@ IDialogs::Answer CQtDialogs::MessageBox(QWidget* parent, const QString& text, Bu
 std::optional<QString> CQtDialogs::GetOpenFileName(QWidget* parent, const FileOptions& options) {
     QFileDialog dialog(parent, options.title, InitialPath(options), options.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(options.acceptNewName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -2,6 +2,7 @@
 // recent files from one run to the next.
 
 #include "AppHarness.h"
+#include "render/texture/TxPictureSource.h"
 
 #include "app/CAboutDlg.h"
 #include "app/CFolderArchitecture.h"
@@ -76,6 +77,13 @@ TEST_P(ShellFolders, ReportsWhatIsMissingOnce) {
     EXPECT_EQ(ProgramPaths().pathIsEmptyBitmapPath, bitmap(1, "_path_is_empty.bmp"));
     EXPECT_EQ(ProgramPaths().fileNotFoundBitmapPath, bitmap(2, "_file_not_found.bmp"));
     EXPECT_EQ(ProgramPaths().fileNotLoadedBitmapPath, bitmap(4, "_file_not_loaded.bmp"));
+    // The texture code reads the same paths.
+    const auto raw = [](const QString& p) { return QFile::encodeName(p).toStdString(); };
+    EXPECT_EQ(TxPaths().pathIsEmptyBitmapPath, raw(bitmap(1, "_path_is_empty.bmp")));
+    EXPECT_EQ(TxPaths().fileNotFoundBitmapPath, raw(bitmap(2, "_file_not_found.bmp")));
+    EXPECT_EQ(TxPaths().fileNotLoadedBitmapPath, raw(bitmap(4, "_file_not_loaded.bmp")));
+    EXPECT_EQ(TxPaths().textureFolderPath, raw(ProgramPaths().textureFolderPath));
+    EXPECT_TRUE(TxPaths().lastTextureFolder.empty());
 
     EXPECT_EQ(
         fa.ReportText().contains(QStringLiteral("\nnot all the diagnostic files are installed")),
