@@ -70,7 +70,6 @@ void CFolderArchitecture::PublishTexturePaths() {
     tx.fileNotFoundBitmapPath = raw(paths.fileNotFoundBitmapPath);
     tx.fileNotLoadedBitmapPath = raw(paths.fileNotLoadedBitmapPath);
     tx.textureFolderPath = raw(paths.textureFolderPath);
-    tx.lastTextureFolder = raw(paths.lastTextureFolder);
 }
 
 void CFolderArchitecture::Explore(const QString& modulePath) {

@@ -5,15 +5,14 @@
 namespace korvel {
 
 // The program-wide path texts that the folder search sets: the three diagnostic bitmaps of the
-// Errors folder, the Textures folder, and the folder of the last texture file chosen in a dialog
-// (empty at start-up). The search hands them on to the texture code (TxPaths), which reads and
-// keeps them from then on (the Open Texture File dialog sets its last folder there).
+// Errors folder and the Textures folder. The search hands them on to the texture code (TxPaths),
+// which also keeps the folder of the last texture file chosen in a dialog (emptied here at
+// start-up).
 struct ProgramPathTexts {
     QString pathIsEmptyBitmapPath;
     QString fileNotFoundBitmapPath;
     QString fileNotLoadedBitmapPath;
     QString textureFolderPath;
-    QString lastTextureFolder;
 };
 ProgramPathTexts& ProgramPaths();
 

@@ -66,7 +66,6 @@ TEST_P(ShellFolders, ReportsWhatIsMissingOnce) {
     EXPECT_EQ(fa.ExamplesFolder(), c.parts.examples ? tree.Folder("Examples") : QString());
     EXPECT_EQ(ProgramPaths().textureFolderPath,
               c.parts.textures ? tree.Folder("Textures") : QString());
-    EXPECT_TRUE(ProgramPaths().lastTextureFolder.isEmpty());
 
     // The bitmaps that exist are set even when another one is missing.
     const QString errors = tree.Folder("Errors") + QLatin1Char('/');
