@@ -11,11 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QTemporaryDir>
 
+#include "GLTestSupport.h"
+#include "render/gl/CGLTextureSpace.h"
 #include "render/gl/PictureDecoder.h"
+#include "render/gl/TextureUpload.h"
 #include "render/texture/CTx2_BMP.h"
 #include "render/texture/TxImage.h"
 #include "render/texture/TxPictureSource.h"
@@ -271,6 +278,64 @@ TEST_F(PictureDecoderTest, BadFilesGetTheirDiagnosticPicturesAndKeepTheSize) {
         EXPECT_DOUBLE_EQ(tx.GetPicAspect(), 1.25);
         ExpectAll(tx, k.expected, 0);
     }
+}
+
+// The picture reaches OpenGL: level 0 of the uploaded texture holds it.
+class PictureUploadTest : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_dir.isValid());
+        space = std::make_unique<CGLTextureSpace>(m_gl.Context());
+        InstallPictureDecoder();
+        TxPaths() = {};
+    }
+    void TearDown() override {
+        RemovePictureDecoder();
+        TxPaths() = {};
+        space.reset();
+        GLTest::TearDown();
+    }
+    std::string Save(const QString& name, const QImage& image) {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return QFile::encodeName(path).toStdString();
+    }
+    QTemporaryDir m_dir;
+    std::unique_ptr<CGLTextureSpace> space;
+};
+
+TEST_F(PictureUploadTest, ThePictureIsTheTextureAndAMissingDiagnosticUploadsNothing) {
+    CTx2_BMP tx(kTxNew, Save(QStringLiteral("p.bmp"), SolidImage(40, 20, qRgb(200, 40, 10))));
+    ASSERT_TRUE(tx.SetSizeExponents(5, 4));
+    ASSERT_TRUE(UploadTexture(tx, space->ReleaseFunction()));
+    ASSERT_NE(tx.GetGLName(), 0u);
+    glBindTexture(GL_TEXTURE_2D, tx.GetGLName());
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    ASSERT_EQ(w, 32);
+    ASSERT_EQ(h, 16);
+    std::vector<std::uint8_t> level(std::size_t(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    for (std::size_t i = 0; i < level.size(); i += 4) {
+        ASSERT_EQ(level[i], 200);
+        ASSERT_EQ(level[i + 1], 40);
+        ASSERT_EQ(level[i + 2], 10);
+        ASSERT_EQ(level[i + 3], tx.GetAlphaByte());
+    }
+
+    // A link to a missing file without the "not found" picture: no GL name, and not retried.
+    CTx2_BMP lost(kTxNew,
+                  QFile::encodeName(m_dir.filePath(QStringLiteral("gone.bmp"))).toStdString());
+    EXPECT_FALSE(UploadTexture(lost, space->ReleaseFunction()));
+    EXPECT_EQ(lost.GetGLName(), 0u);
+    EXPECT_EQ(lost.GetUploadState(), TXS_CURRENT);
+    EXPECT_TRUE(UploadTexture(lost, space->ReleaseFunction()));
+    tx.DeleteGLTexture();
 }
 
 } // namespace
