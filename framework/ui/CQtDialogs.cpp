@@ -57,6 +57,10 @@ IDialogs::Answer CQtDialogs::MessageBox(QWidget* parent, const QString& text, Bu
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         break;
+    case Buttons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
@@ -76,7 +80,7 @@ IDialogs::Answer CQtDialogs::MessageBox(QWidget* parent, const QString& text, Bu
     // Closed without a button: the safe answer of the box.
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    if (buttons == Buttons::YesNo)
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo)
         return Answer::No;
     return Answer::Cancel;
 }

@@ -27,9 +27,10 @@ void Inform(const TextureLinkContext& ctx, const std::string& text,
     UiDialogs().MessageBox(ctx.parent, Text(text), IDialogs::Buttons::Ok, icon);
 }
 
-bool Ask(const TextureLinkContext& ctx, const std::string& text) {
-    return UiDialogs().MessageBox(ctx.parent, Text(text), IDialogs::Buttons::YesNo,
-                                  IDialogs::Icon::Question) == IDialogs::Answer::Yes;
+bool Ask(const TextureLinkContext& ctx, const std::string& text,
+         IDialogs::Buttons buttons = IDialogs::Buttons::YesNo) {
+    return UiDialogs().MessageBox(ctx.parent, Text(text), buttons, IDialogs::Icon::Question) ==
+           IDialogs::Answer::Yes;
 }
 
 // The target folder, when one was chosen, the scene is still the same and the folder exists.
@@ -79,7 +80,10 @@ void ShowTextureStatistics(const TextureLinkContext& ctx) {
         Inform(ctx, text);
         return;
     }
-    if (!Ask(ctx, text) || ctx.scene() != scene)
+    // Without broken links the list is only offered: No is the default.
+    const IDialogs::Buttons buttons =
+        stats.brokenLinks > 0 ? IDialogs::Buttons::YesNo : IDialogs::Buttons::YesNoDefaultNo;
+    if (!Ask(ctx, text, buttons) || ctx.scene() != scene)
         return;
     if (stats.brokenLinks > 0)
         ShowBrokenLinks(ctx);

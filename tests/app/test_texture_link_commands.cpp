@@ -107,13 +107,26 @@ TEST_F(TextureLinkCommandsTest, StatisticsAskAndOpenTheBrokenList) {
     ShowTextureStatistics(m_ctx);
     const auto& r = m_dialogs->Requests();
     ASSERT_EQ(r.size(), 2u);
-    EXPECT_EQ(r[0].buttons, IDialogs::Buttons::YesNo);
+    EXPECT_EQ(r[0].buttons, IDialogs::Buttons::YesNo); // links are broken: Yes is the default
     EXPECT_EQ(r[0].icon, IDialogs::Icon::Question);
     EXPECT_TRUE(r[0].text.startsWith(QStringLiteral("Textures' statistics of the active scene")));
     EXPECT_TRUE(
         r[1].text.startsWith(QStringLiteral("The list of broken links of the active scene")));
     EXPECT_EQ(r[1].icon, IDialogs::Icon::Information);
     EXPECT_EQ(m_dialogs->Unanswered(), 0);
+}
+
+TEST_F(TextureLinkCommandsTest, StatisticsWithoutBrokenLinksOfferTheListWithNoAsDefault) {
+    File("a/x.bmp", "x");
+    Link(AddBox(), 0, P("a/x.bmp"));
+    m_dialogs->PushAnswer(IDialogs::Answer::Yes);
+    ShowTextureStatistics(m_ctx);
+    const auto& r = m_dialogs->Requests();
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0].buttons, IDialogs::Buttons::YesNoDefaultNo);
+    EXPECT_TRUE(r[0].text.endsWith(QStringLiteral("\nof links to texture files?")));
+    EXPECT_TRUE(r[1].text.startsWith(QStringLiteral("The list of links to texture files")));
+    EXPECT_TRUE(r[1].text.endsWith(QStringLiteral("\n\nNo broken links")));
 }
 
 TEST_F(TextureLinkCommandsTest, ProceduralOnlyStatisticsAskNothing) {
