@@ -72,7 +72,9 @@ int SolarIndex(CGScCtrlBars::SolarWnd which) {
 
 } // namespace
 
-CGScCtrlBars::CGScCtrlBars(CGScMainFrame& main) : m_main(main) {}
+CGScCtrlBars::CGScCtrlBars(CGScMainFrame& main) : m_main(main) {
+    RegisterSunCommands();
+}
 
 CGScCtrlBars::~CGScCtrlBars() {
     // The widgets outlive this object (Qt deletes them with the main window): nothing of them

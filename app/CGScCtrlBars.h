@@ -5,8 +5,11 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
+#include <memory>
 
 class QComboBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
@@ -24,6 +27,7 @@ class CGScStatusBar;
 class CGScView3D;
 class CMultiDocTemplate;
 class CSpinButton;
+class ISolarHost;
 
 // Program-wide 'open' flags of the five 'solar' windows: set by their openers, cleared by each
 // window when it is destroyed. A frame pointer of the bar manager means something only while
@@ -157,7 +161,27 @@ public:
     double m_dPosStep = 1.0;
     double m_dAngleStep = 3.0;
 
+    // ---- The Sun toolbar's openers (CGScCtrlBars_Sun.cpp) ----------------------------------
+    // Opens a 'solar' window alone in a new frame with the given title and icon: make builds
+    // the window as a child of the frame; when it gives none, the frame closes again and the
+    // 'open' flag stays clear. Otherwise the window is registered, its flag set (and cleared
+    // again when the window is destroyed), the MDI children tiled vertically, the frame
+    // activated with the focus in the window, and the table linked: a new plot window shows in
+    // an open table, a new table shows the topmost plot window. Nothing happens while the flag
+    // is set. Returns the new window or null.
+    QWidget* OpenSolarWindow(SolarWnd which, const QString& title, const QIcon& icon,
+                             const std::function<QWidget*(QWidget* frame)>& make);
+    // The program-wide 'open' flag of a 'solar' window.
+    static bool& SolarWndOpenFlag(SolarWnd which);
+    // A host through which a 'solar' window reaches the active scene and this bar manager.
+    static std::unique_ptr<ISolarHost> MakeSolarHost();
+    // The frame icons of the 'solar' windows: 421 Bird, 422 Climate, 423 Solar Day, 424 Solar
+    // Year, 228 Solar Table.
+    static QIcon SolarFrameIcon(int iconId);
+
 private:
+    void RegisterSunCommands();
+
     struct SolarPair {
         QPointer<QMdiSubWindow> frame;
         QPointer<QWidget> window;
