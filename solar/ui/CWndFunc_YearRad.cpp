@@ -195,12 +195,16 @@ bool CWndFunc_YearRad::ApplyAction(SolarEventAction action) {
     CSolarYearSettings& g = SolarYearSettings();
     if (action != SolarEventAction::Rebuild) {
         // The system is read again for every event; a run in progress keeps its own.
-        if (!m_recalc.IsRunning())
+        const bool running = m_recalc.IsRunning();
+        if (!running)
             BuildCollectorSystem();
-        if (action == SolarEventAction::Efficiency && m_pScene && !m_recalc.IsRunning()) {
+        if (action == SolarEventAction::Efficiency && m_pScene) {
+            // A run in progress takes the new efficiency when it ends.
             m_system.ReadEfficiency();
-            Recalc();
-            MapToPixels();
+            if (!running) {
+                Recalc();
+                MapToPixels();
+            }
         }
         update();
         return false;
