@@ -1,6 +1,7 @@
 // The Sun toolbar's openers of the 'solar' windows and the host through which those windows
 // reach the active scene.
 
+#include "app/CClimateWnd.h"
 #include "app/CGScChildFrm2.h"
 #include "app/CGScCtrlBars.h"
 #include "app/CGScMainFrame.h"
@@ -123,6 +124,11 @@ void CGScCtrlBars::RegisterSunCommands() {
                         [](QWidget* frame) { return new CWndFunc_BirdModel(frame); });
     });
     OnUpdateCommand(ID_OPEN_BIRD_MODEL, [](CCmdUI& ui) { ui.Enable(!g_bBirdWndOpen); });
+    OnCommand(ID_OPEN_CLIMATE, [this] {
+        OpenSolarWindow(SolarWnd::Climate, QStringLiteral("Climate and Irradiance"),
+                        SolarFrameIcon(422), [](QWidget* frame) { return new CClimateWnd(frame); });
+    });
+    OnUpdateCommand(ID_OPEN_CLIMATE, [](CCmdUI& ui) { ui.Enable(!g_bClimateWndOpen); });
     OnCommand(ID_OPEN_SOLAR_TABLE, [this] {
         OpenSolarWindow(SolarWnd::SolarTable, g_strTableTitle, SolarFrameIcon(228),
                         [](QWidget* frame) { return new CWndTable_Solar(frame); });
