@@ -113,7 +113,8 @@ void CWndFunc_SolRad::DrawSolarLegend(const CSolarLegend& lg) {
         }
     };
 
-    if (IsBusy() && m_bWorking) {
+    // A shading run in slices: its progress instead of half-computed curves.
+    if (m_recalc.IsRunning()) {
         centredLines({FormatNumberStd("Computing the shading ... %i %%", m_nProgress)});
         m_strLegend = QString::fromStdString(lg.text);
         return;

@@ -76,7 +76,7 @@ protected:
     // The frame title "<name> of <scene>" or "<name> (no scene)".
     QString SolarTitle(const QString& name) const;
     // The legend on screen: the top line, the centred texts, the block, the argument line and
-    // the table (the working note while a recomputation runs), and its text for the clipboard.
+    // the table (while a shading run goes on, its progress), and its text for the clipboard.
     void DrawSolarLegend(const CSolarLegend& legend);
 
     void ShowWorking(bool working) override;

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -460,6 +461,29 @@ TEST_F(CollectorWindows, SlicedRunsGiveTheNumbersOfOneRun) {
     for (int j = 0; j < 12; ++j)
         EXPECT_EQ(year->Value(4, j), whole[j]) << j;
     EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0));
+}
+
+TEST_F(CollectorWindows, WhileARunGoesOnTheSunIsTheViewsAndKeysWait) {
+    UseScene(DefaultArray);
+    OpenDay();
+    // A clock that moves 100 ms with every look at it, and slices of three samples.
+    long long now = 0;
+    day->Recalculation().SetClock([&] { return now += 100; });
+    day->Recalculation().SetSliceSampleLimit(3);
+    ScriptedHost(host).NotifySolarWnds(SCEVT_COORD_STEPPED);
+    for (int k = 0; k < 4; ++k)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(day->Recalculation().IsRunning());
+    EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0)) << "between two slices";
+    EXPECT_TRUE(day->Recalculation().IsWorking());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    day->OnKeyDown(Qt::Key_2);
+    day->OnRButtonDown();
+    Paint(*day);
+    Drain();
+    EXPECT_EQ(day->GetPage(), 1) << "keys wait for the run";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_GT(day->FuncCount(), 0);
 }
 
 TEST_F(CollectorWindows, ClosingTheSceneLeavesNothingPointingIntoIt) {
