@@ -99,6 +99,7 @@ bool CSolarYearShading::Continue(CCollectorSystem& system, CShadingEngine& engin
         return true;
     }
     const double latitude = m_dLatitude;
+    const int computedBefore = m_nComputed;
     engine.BeginRun(system);
     bool go = true;
     while (go && m_nNextDay < m_nDays) {
@@ -130,7 +131,10 @@ bool CSolarYearShading::Continue(CCollectorSystem& system, CShadingEngine& engin
         }
     }
     engine.EndRun();
-    system.SetSunDirection(SunVector(latitude, view.day, view.solarHours));
+    // A year without any sample (no day light at all, or a latitude that is not a number)
+    // leaves the sun where it is: there is nothing to set back.
+    if (m_nComputed > computedBefore)
+        system.SetSunDirection(SunVector(latitude, view.day, view.solarHours));
     return Done();
 }
 

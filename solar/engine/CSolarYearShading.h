@@ -41,8 +41,8 @@ public:
     // The same run in slices, for a window that must keep its event loop going: Start sets
     // up the sample days and clears the tables; every Continue computes the next samples in
     // order (day by day) until keepGoing() answers false after a sample or the year is
-    // done, and sets the sun back to the view's before it returns. Result of Continue:
-    // whether the year is done. Start and Continue to the end give exactly Run's tables.
+    // done, and sets the sun back to the view's before it returns (when it moved it). Result of
+    // Continue: whether the year is done. Start and Continue to the end give exactly Run's tables.
     void Start(const CCollectorSystem& system, double latitude, int dayCount);
     bool Continue(CCollectorSystem& system, CShadingEngine& engine, const CViewSunTime& view,
                   const std::function<bool()>& keepGoing);

@@ -3,6 +3,7 @@
 // weights, curves and the annual energy yield.
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -551,6 +552,23 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SolarRunSlices,
                                            SliceCase{"tracking_1", BuildTracking, 1},
                                            SliceCase{"tracking_10", BuildTracking, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolarRunSlices, AYearWithoutAnySampleLeavesTheSunAlone) {
+    // A latitude that is not a number gives no day with steps: the sun is not set to a
+    // vector of NaNs.
+    for (const double latitude : {std::numeric_limits<double>::quiet_NaN(), 89.9}) {
+        Fixture f(BuildShadedField, 48.0);
+        const CUVec before = f.scene.GetSunDir();
+        CSolarYearShading year;
+        year.Run(f.sys, f.engine, latitude, 12, {172, 0.0});
+        if (std::isnan(latitude)) {
+            EXPECT_EQ(f.engine.GetStats().calls, 0);
+            EXPECT_EQ(f.scene.GetSunDir(), before);
+        }
+        const CUVec after = f.scene.GetSunDir();
+        EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z));
+    }
+}
 
 TEST(SolarRunSlices, YearWithoutSystemIsDoneAtOnce) {
     CGSc scene;
