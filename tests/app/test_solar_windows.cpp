@@ -7,6 +7,7 @@
 #include "solar/ui/CCmnFrame.h"
 #include "solar/ui/CWndFunc.h"
 #include "solar/ui/CWndFunc_BirdModel.h"
+#include "solar/ui/CWndFunc_GlobeRad.h"
 #include "solar/ui/CWndTable.h"
 
 #include <QClipboard>
@@ -213,6 +214,50 @@ TEST_F(SolarWindows, ANewTableShowsTheTopmostPlotWindow) {
     RightClick(Bird());
     EXPECT_EQ(g_nBirdPage, 3);
     EXPECT_EQ(table->List()->columnCount(), 7);
+}
+
+TEST_F(SolarWindows, ActivatingAPlotFrameSwitchesTheTable) {
+    g_nClimatePage = 3;
+    ASSERT_TRUE(Execute(ID_OPEN_BIRD_MODEL));
+    ASSERT_TRUE(Execute(ID_OPEN_CLIMATE));
+    ASSERT_TRUE(Execute(ID_OPEN_SOLAR_TABLE));
+    CWndTable* table = Table();
+    QMdiSubWindow* tableFrame = FrameOf(CGScCtrlBars::SolarWnd::SolarTable);
+    EXPECT_EQ(tableFrame->windowTitle(), QStringLiteral("Table: Climate and Irradiance"));
+    EXPECT_EQ(table->List()->rowCount(), 365);
+    EXPECT_EQ(Headers(table->List()),
+              (QStringList{"DOY", "Date", "Dcs", "Dir_N", "Dir_H", "Dif_H", "Tot_H", "Ext_H"}));
+    EXPECT_EQ(table->List()->item(0, 1)->text(), QStringLiteral("01/01"));
+    run->Activate(FrameOf(CGScCtrlBars::SolarWnd::Bird));
+    EXPECT_EQ(table->List()->rowCount(), 91);
+    EXPECT_EQ(tableFrame->windowTitle(), QStringLiteral("Table: Bird Clear Sky Model"));
+    run->Activate(FrameOf(CGScCtrlBars::SolarWnd::Climate));
+    EXPECT_EQ(table->List()->rowCount(), 365);
+    EXPECT_EQ(table->List()->columnCount(), 8);
+    // Activating the table itself changes nothing.
+    run->Activate(tableFrame);
+    EXPECT_EQ(table->Source(), bars().GetSolarWindow(CGScCtrlBars::SolarWnd::Climate));
+}
+
+TEST_F(SolarWindows, APaintRetitlesOrClearsTheTableThatShowsTheWindow) {
+    ASSERT_TRUE(Execute(ID_OPEN_BIRD_MODEL));
+    ASSERT_TRUE(Execute(ID_OPEN_SOLAR_TABLE));
+    CWndTable* table = Table();
+    QMdiSubWindow* tableFrame = FrameOf(CGScCtrlBars::SolarWnd::SolarTable);
+    ASSERT_EQ(table->Source(), Bird());
+    FrameOf(CGScCtrlBars::SolarWnd::Bird)->setWindowTitle(QStringLiteral("Bird 2"));
+    QImage image(400, 300, QImage::Format_RGB32);
+    Bird()->resize(400, 300);
+    Bird()->PaintInto(image);
+    EXPECT_EQ(tableFrame->windowTitle(), QStringLiteral("Table: Bird 2"));
+    EXPECT_EQ(table->List()->rowCount(), 91);
+    Bird()->FreeFuncs(); // no curves: the next paint clears the table
+    Bird()->PaintInto(image);
+    EXPECT_EQ(table->List()->columnCount(), 0);
+    EXPECT_EQ(tableFrame->windowTitle(), g_strTableEmpty);
+    // The same window with data again fills the table again.
+    Bird()->RebuildPage(2, CWndFunc_BirdModel::kPoints, 0, 90);
+    EXPECT_EQ(table->List()->rowCount(), 91);
 }
 
 TEST_F(SolarWindows, CommandsOfThePaneComeFirstInItsFrame) {

@@ -220,3 +220,35 @@ TEST_F(BirdWindow, PageTwoStartsItsCurveListWithATrailingComma) {
 
 } // namespace
 } // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The rows of an image that hold highlight yellow.
+std::vector<int> YellowRows(const QImage& image) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == 0xffff00) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST_F(BirdWindow, TheSelectedParameterLineIsHighlighted) {
+    QImage image(bird->size(), QImage::Format_RGB32);
+    bird->PaintInto(image);
+    const std::vector<int> first = YellowRows(image);
+    ASSERT_FALSE(first.empty());
+    // One band of at most a line's height.
+    EXPECT_LE(first.back() - first.front() + 1, bird->LineHeight());
+    Key(Qt::Key_Down); // Oz
+    bird->PaintInto(image);
+    const std::vector<int> second = YellowRows(image);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front() - first.front(), bird->LineHeight());
+}
+
+} // namespace
+} // namespace korvel

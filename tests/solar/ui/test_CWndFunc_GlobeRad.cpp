@@ -431,3 +431,44 @@ TEST_F(ClimateWindow, RightClickTurnsThePages) {
 
 } // namespace
 } // namespace korvel
+
+namespace korvel {
+namespace {
+
+std::vector<int> YellowRows(const QImage& image) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) == 0xffff00) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+TEST_F(ClimateWindow, TheLatitudeRowOrAMonthCellIsHighlighted) {
+    // Row 0: the latitude line of the block (its fourth line) and no month cell.
+    QImage image(window->size(), QImage::Format_RGB32);
+    window->PaintInto(image);
+    const int h = window->LineHeight();
+    const int blockLine4 = window->MarginY() + 25 + 3 * h;
+    std::vector<int> rows = YellowRows(image);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_GE(rows.front(), blockLine4);
+    EXPECT_LT(rows.back(), blockLine4 + h);
+    // January's Dcs cell: a band in the first twelfth of the plot, in the table.
+    Key(Qt::Key_Right);
+    window->PaintInto(image);
+    rows = YellowRows(image);
+    ASSERT_FALSE(rows.empty());
+    const int tableTop = (image.height() - 8 * h) / 2;
+    EXPECT_GE(rows.front(), tableTop + h);
+    EXPECT_LT(rows.back(), tableTop + 2 * h);
+    const int cellRight = window->MarginX() + window->PlotW() / 12;
+    for (int y : rows)
+        for (int x = cellRight + 1; x < image.width(); ++x)
+            ASSERT_NE(image.pixel(x, y) & 0xffffff, 0xffff00u) << x << "," << y;
+}
+
+} // namespace
+} // namespace korvel
