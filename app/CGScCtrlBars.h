@@ -5,9 +5,11 @@
 #include <QPointer>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
+class QColor;
 class QComboBox;
 class QIcon;
 class QLabel;
@@ -18,7 +20,9 @@ class QWidget;
 
 namespace korvel {
 
+class CCmdUI;
 class CDocument;
+class CGOb;
 class CGSc;
 class CGScChildFrm2;
 class CGScDoc;
@@ -157,6 +161,45 @@ public:
     int ParItemLength() const { return m_nParItemLength; }
     int RefItemLength() const { return m_nRefItemLength; }
 
+    // ---- Color and Show toolbars (CGScCtrlBars_Color.cpp, CGScCtrlBars_Show.cpp)
+    // COLOR items by their item data: the title, points, edges, the whole surface, and zone z as
+    // COLOR_ZONE0 + z.
+    enum ColorItem {
+        COLOR_TITLE = 0,
+        COLOR_POINTS = 1,
+        COLOR_EDGES = 2,
+        COLOR_SURFACE = 3,
+        COLOR_ZONE0 = 4
+    };
+    // The active scene's object whose index is the item data of the SCENE selection; null
+    // without active scene or with row 0.
+    CGOb* GetSelectedObject() const;
+    // The item data of the COLOR selection (COLOR_TITLE for the title row or none).
+    int GetSelectedColorItem() const;
+    // The zone of a COLOR item on the object: z for the item of zone z when the object has it,
+    // else -1 (also for the title, points, edges and the surface).
+    static int ColorItemZone(const CGOb* obj, int item);
+    // ColorItemZone of the selected object and COLOR item.
+    int GetSelectedColorZone() const;
+    // The zone whose settings a command reads for the COLOR selection: zone 0 for the surface,
+    // the zone of a zone item; -1 when there is none.
+    int GetSelectedReadZone() const;
+    // The COLOR list of the selected object (title, points, edges, surface where present, every
+    // zone), at row 0. Called whenever the selected object changes.
+    void FillColorCombo();
+    int AddZoneItem(int zone, int zoneCount);
+    // Rebuilds the swatch of the selected colour item when its colours changed.
+    void PaintSchemeColorSwatch();
+    // The swatch's colour in its top row at x (invalid when it shows nothing).
+    QColor SwatchColorAt(int x) const;
+    // Resets the controls of a toolbar (band) before it hides; nothing when it is hidden.
+    void ResetToolbarControls(int band);
+    // Hide Toolbars: the controls of the six editing toolbars reset, bands 1 to 8 hide.
+    void HideToolbars();
+    // Show Toolbars: bands 1 to 8 show.
+    void ShowToolbars();
+    // ---- end Color and Show toolbars
+
     // Spin steps of positions (1.0) and of Euler angles (3.0 degrees).
     double m_dPosStep = 1.0;
     double m_dAngleStep = 3.0;
@@ -209,6 +252,19 @@ private:
     void BuildView3DBar();
     void BuildSunBar();
 
+    // ---- Color and Show toolbars
+    void RegisterColorCommands();
+    void RegisterShowCommands();
+    bool CanUseSceneDisplay() const;
+    bool CanEditColorScheme() const;
+    bool IsColorListCurrent() const;
+    void ClearColorSchemeControls();
+    void OnSetSchemeColor();
+    void OnSchemeFlag(int id);
+    void UpdateSchemeFlag(CCmdUI& ui);
+    void OnLandscapeColor(bool spot);
+    // ---- end Color and Show toolbars
+
     void Adopt(CGScChildFrm2* frame, CGScDoc* document);
     void AdoptFrameOnly(CGScChildFrm2* frame);
     void ClearPointers();
@@ -251,6 +307,13 @@ private:
     CSpinButton* m_pElevationSpin = nullptr;
     CSpinButton* m_pAzimuthSpin = nullptr;
     CSpinButton* m_pZoomSpin = nullptr;
+
+    // The object the COLOR list was made for and its zone count then; the swatch's last look;
+    // the colour-scheme and texture controls were cleared while nothing is selected.
+    const CGOb* m_pColorListObject = nullptr;
+    int m_nColorListZones = -1;
+    std::size_t m_nSwatchKey = 0;
+    bool m_bColorControlsCleared = false;
 
     std::array<SolarPair, 5> m_solar;
     QPointer<CGScStatusBar> m_pStatusBar;

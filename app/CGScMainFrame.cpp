@@ -1,7 +1,6 @@
 #include "app/CGScMainFrame.h"
 
 #include "app/CGScStatusBar.h"
-#include "app/ToolbarIcons.h"
 #include "framework/ui/CCmdUI.h"
 #include "framework/ui/CCommandTable.h"
 #include "framework/ui/CUiApp.h"
@@ -10,6 +9,7 @@
 #include "render/texture/TextureTypeRegistry.h"
 #include "res/CommandIds.h"
 #include "res/CommandTexts.h"
+#include "res/ToolbarPictures.h"
 #include "scene/ObjectTypeRegistry.h"
 
 #include <QAction>
@@ -134,6 +134,7 @@ void CGScMainFrame::BuildMenus() {
     QMenu* window = AddMenu(nullptr, QStringLiteral("Window"), {ID_WINDOW_NEW, kSeparator});
     window->addAction(QStringLiteral("Cascade"), MdiArea(), &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("Tile"), this, [this] { TileVertically(); });
+    AddWindowList(window);
 
     AddMenu(nullptr, QStringLiteral("Help"), {ID_HTML_HELP, kSeparator, ID_APP_ABOUT});
 }

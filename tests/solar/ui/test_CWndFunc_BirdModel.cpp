@@ -153,8 +153,9 @@ TEST_F(BirdWindow, PresetsAndTheirLegend) {
             Legend().endsWith(QStringLiteral("Parameters:\r\n") + Parameters(g_birdWndModel, 5)));
         // The table rows follow the preset.
         EXPECT_EQ(bird->GetValueText(4, 30), QString::asprintf("%-.3f", expected.TotH(30)));
-        if (p.key != Qt::Key_0)
+        if (p.key != Qt::Key_0) {
             EXPECT_DOUBLE_EQ(g_birdWndModel.GetGA(), 0.30); // '8' and '9' keep GA
+        }
     }
     EXPECT_DOUBLE_EQ(g_birdWndModel.GetGA(), 0.25); // '0' resets it
     EXPECT_EQ(g_birdWndModel.Pars(), defaults.Pars());
