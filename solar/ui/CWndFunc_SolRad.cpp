@@ -137,7 +137,10 @@ void CWndFunc_SolRad::DrawSolarLegend(const CSolarLegend& lg) {
     DrawTextCentred(QString::fromStdString(lg.argumentLine), -1);
     // The table, 25 pixels above the bottom of the plot area, centred.
     if (!lg.tableHeader.empty()) {
-        const int y = plot.bottom() - 25 - 2 * h;
+        // The last line (the values, or the yield two lines below them) ends 25 pixels above
+        // the bottom of the plot area.
+        const int lines = lg.yieldLine.empty() ? 2 : 4;
+        const int y = plot.bottom() - 25 - lines * h;
         StartLegendLine(plot.left(), y);
         g_rcLegend.setRight(plot.right());
         DrawTextCentred(QString::fromStdString(lg.tableHeader), -1);
