@@ -75,6 +75,7 @@ int SolarIndex(CGScCtrlBars::SolarWnd which) {
 
 CGScCtrlBars::CGScCtrlBars(CGScMainFrame& main) : m_main(main) {
     RegisterSunCommands();
+    RegisterCollectorWindowCommands();
 }
 
 CGScCtrlBars::~CGScCtrlBars() {

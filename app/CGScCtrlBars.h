@@ -224,6 +224,8 @@ public:
 
 private:
     void RegisterSunCommands();
+    // The Sun toolbar's openers of the Solar Day and Solar Year windows.
+    void RegisterCollectorWindowCommands();
 
     struct SolarPair {
         QPointer<QMdiSubWindow> frame;

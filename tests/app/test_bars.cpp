@@ -240,8 +240,8 @@ TEST_F(ShellBars, WithoutASceneTheSceneCommandsAreDisabled) {
     run->main()->Router().RunUpdatePass();
     // Commands nobody handles yet are disabled; the application's and the frame's are not.
     for (int id : std::initializer_list<int>{ID_NEW_OBJECT, ID_DELETE_OBJECT, ID_COPY_OBJECT,
-                                             ID_PASTE_OBJECT, ID_SHOW_POINTS, ID_OPEN_SOLAR_DAY,
-                                             ID_FILE_SAVE, ID_WINDOW_NEW, ID_FRAME_SIZE})
+                                             ID_PASTE_OBJECT, ID_SHOW_POINTS, ID_FILE_SAVE,
+                                             ID_WINDOW_NEW, ID_FRAME_SIZE})
         EXPECT_FALSE(run->main()->Router().QueryState(id).IsEnabled()) << id;
     for (int id : std::initializer_list<int>{
              ID_FILE_NEW, ID_FILE_OPEN, ID_FOLDER_ARCHITECTURE, ID_APP_ABOUT, ID_HTML_HELP,
