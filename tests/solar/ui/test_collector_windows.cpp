@@ -190,8 +190,9 @@ TEST_P(CollectorWindowScenes, DayWindowShowsTheEngineResults) {
     const CDaySampling sampling = CDaySampling::Setup(48.0, 172);
     CSolarDayShading shading;
     shading.Run(sys, engine, 48.0, sun, sampling);
-    if (sys.HasSystem())
+    if (sys.HasSystem()) {
         EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0));
+    }
     EXPECT_EQ(day->HasSystem(), sys.HasSystem());
     EXPECT_EQ(static_cast<int>(sys.GetMembers().size()), c.members);
 
@@ -259,11 +260,12 @@ TEST_P(CollectorWindowScenes, DayWindowShowsTheEngineResults) {
                       std::string::npos)
                 << shown.text;
         }
-        if (page == 1)
+        if (page == 1) {
             EXPECT_EQ(LegendLineText(shown.tableValues),
                       FormatNumberStd("%.2f, <%.3f>, %.2f, %.2f, %.2f", curves.DailySum(1),
                                       curves.MeanOverSamples(2), curves.DailySum(3),
                                       curves.DailySum(4), curves.DailySum(5)));
+        }
     }
 }
 
@@ -297,8 +299,9 @@ TEST_P(CollectorWindowScenes, YearWindowShowsTheEngineResults) {
             }
             EXPECT_EQ(year->GetValueText(0, 1), QStringLiteral("02/15"));
             // SetNice(0, max) (an empty range of zeros gets the axis's own ends).
-            if (year->ValMax() > 1e-6)
+            if (year->ValMax() > 1e-6) {
                 EXPECT_EQ(year->YAxis().min, 0.0);
+            }
             EXPECT_GE(year->YAxis().max, year->ValMax());
         }
         CSolarYearLegendInputs li;
@@ -317,8 +320,9 @@ TEST_P(CollectorWindowScenes, YearWindowShowsTheEngineResults) {
                       FormatNumberStd("Annual energy yield = %.0f kWh/kWp", sums.AnnualYield()));
             EXPECT_NE(shown.text.find("\r\n\r\n" + shown.yieldLine + "\r\n"), std::string::npos);
         }
-        if (page == 1)
+        if (page == 1) {
             EXPECT_EQ(LegendLineText(shown.block[0]), SolarSystemLine(&sys));
+        }
     }
 }
 
