@@ -5,6 +5,7 @@
 #include "app/CGScMainFrame.h"
 #include "app/CGScStatusBar.h"
 #include "app/CSpinButton.h"
+#include "app/CToolCombo.h"
 #include "app/SceneEvents.h"
 #include "app/ToolbarIcons.h"
 #include "framework/ui/CMultiDocTemplate.h"
@@ -83,6 +84,15 @@ CGScCtrlBars::~CGScCtrlBars() {
                               m_pAzimuthSpin, m_pZoomSpin})
         if (spin)
             spin->SetDeltaHandler({});
+    for (QComboBox* combo : {m_pTypeCombo, m_pSceneCombo, m_pParCombo, m_pCoordCombo, m_pRefCombo,
+                             m_pColorCombo, m_pTexCombo, m_pTParCombo, m_pTColCombo})
+        if (auto* tool = dynamic_cast<CToolCombo*>(combo)) {
+            tool->SetDropDownHandler({});
+            tool->SetCloseUpHandler({});
+        }
+    for (QLineEdit* edit : {m_pParEdit, m_pCoordEdit, m_pTParEdit})
+        if (edit)
+            QObject::disconnect(edit, &QLineEdit::returnPressed, nullptr, nullptr);
     ClearPointers();
 }
 
@@ -154,7 +164,7 @@ void CGScCtrlBars::AddButton(QToolBar* bar, int id) {
 }
 
 QComboBox* CGScCtrlBars::NewCombo(QToolBar* bar, int id, const QStringList& samples) {
-    auto* combo = new QComboBox(bar);
+    auto* combo = new CToolCombo(bar);
     combo->setFont(ToolbarFont());
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(1);
@@ -437,6 +447,10 @@ bool CGScCtrlBars::CreateBars() {
         if (!bar)
             return false;
     ArrangeBands(m_main.width());
+    RegisterFactoryCommands();
+    RegisterSceneCommands();
+    RegisterLocationCommands();
+    RegisterParentCommands();
 
     auto* status = new CGScStatusBar(&m_main);
     status->SetCtrlBars(this);

@@ -5,6 +5,8 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -16,6 +18,7 @@ class QWidget;
 namespace korvel {
 
 class CDocument;
+class CGOb;
 class CGSc;
 class CGScChildFrm2;
 class CGScDoc;
@@ -24,6 +27,7 @@ class CGScStatusBar;
 class CGScView3D;
 class CMultiDocTemplate;
 class CSpinButton;
+class CToolCombo;
 
 // Program-wide 'open' flags of the five 'solar' windows: set by their openers, cleared by each
 // window when it is destroyed. A frame pointer of the bar manager means something only while
@@ -153,6 +157,59 @@ public:
     int ParItemLength() const { return m_nParItemLength; }
     int RefItemLength() const { return m_nRefItemLength; }
 
+    // ----- Object, parameter, coordinate and parent commands ------------------------------
+    // The handlers of the Factory, Scene, Location and Parent toolbars (and of Copy / Paste
+    // Object) live in CGScCtrlBars_Factory.cpp, _Scene.cpp, _Location.cpp and _Parent.cpp.
+
+    // The object of the active scene selected in the SCENE combo (its item data); null without
+    // an active scene or with the title row selected.
+    CGOb* GetSelectedObject() const;
+    // The item data of the SCENE selection: the object index, -1 for the title row.
+    int GetSelectedObjectIndex() const;
+    // Every change of the SCENE selection comes here: refills every control that depends on
+    // the selected object (the PAR list, the coordinate and parent controls, the colour list),
+    // makes the scene's selected object follow the combo and, when that changed and
+    // updateViews is set, updates the document's views. An object row puts the type combo
+    // back on its title row.
+    void OnSelectedObjectChanged(bool updateViews = true);
+    // The tree of a scene frame selected object i (-1: the scene) of the document: nothing
+    // unless it is the active document; else the toolbars select it as if it were chosen in
+    // the SCENE combo.
+    void SelectObjectFromTree(CGScDoc* document, int objectIndex);
+    // A click in a parameter table selected parameter k (-1: an information row).
+    void SelectParamFromTable(int paramIndex);
+
+    void OnTypeComboCloseUp();
+    void OnSceneComboDropDown();
+    void OnSceneComboCloseUp();
+    void NewObject();
+    void DeleteObject();
+    void CopyObject();
+    void PasteObjects();
+    int GetObjectCopyCount() const { return int(m_objectCopies.size()); }
+    const CGOb* GetObjectCopy(int j) const;
+
+    void FillParamCombo();
+    int GetSelectedParamIndex() const;
+    void ShowParamValue(const CGOb& object, int k);
+    void OnParComboCloseUp();
+    void ApplyParam();
+    void OnParamSpin(int delta);
+
+    void ApplyCoord();
+    void OnCoordSpin(int delta);
+    void ToggleFarObject();
+    // (v / step rounded half away from zero, + delta) x step.
+    static double SnapToStep(double v, double step, int delta);
+
+    // The current-parent text of an object: "scene", "p", "p, r" or "p, +r".
+    QString CurrentParentText(const CGOb& object) const;
+    // Refills the REF combo for the selected object; returns the row of its attachment.
+    int FillRefCsCombo();
+    void OnRefComboDropDown();
+    void OnRefComboCloseUp();
+    void ApplyParent();
+
     // Spin steps of positions (1.0) and of Euler angles (3.0 degrees).
     double m_dPosStep = 1.0;
     double m_dAngleStep = 3.0;
@@ -182,6 +239,18 @@ private:
     void BuildShowBar();
     void BuildView3DBar();
     void BuildSunBar();
+
+    // The handlers of the object, parameter, coordinate and parent commands, registered once
+    // the controls exist.
+    void RegisterFactoryCommands();
+    void RegisterSceneCommands();
+    void RegisterLocationCommands();
+    void RegisterParentCommands();
+    // The end of an edit of the active scene: the extent, the modified mark, every view of the
+    // document and, unless the code is 0, the scene event.
+    void FinishSceneEdit(int sceneEvent);
+    // The active scene frame exists, is the active MDI child and is not minimised.
+    bool IsEditableSceneFrame() const;
 
     void Adopt(CGScChildFrm2* frame, CGScDoc* document);
     void AdoptFrameOnly(CGScChildFrm2* frame);
@@ -225,6 +294,10 @@ private:
     CSpinButton* m_pElevationSpin = nullptr;
     CSpinButton* m_pAzimuthSpin = nullptr;
     CSpinButton* m_pZoomSpin = nullptr;
+
+    // The object copy memory: the copied object first (attached to the scene), then its
+    // descendants in scene order, their parent indexes pointing into this array.
+    std::vector<std::unique_ptr<CGOb>> m_objectCopies;
 
     std::array<SolarPair, 5> m_solar;
     QPointer<CGScStatusBar> m_pStatusBar;
