@@ -139,6 +139,14 @@ void CView3DRenderer::DrawFrame(CGSc& scene, const GScViewState& view, int horzR
     m_overlays.DrawSunMarks(!empty && m_overlayModes.sunMarks, m_camera, view, scene,
                             m_fontMetrics);
     m_overlays.DrawObjectNumbers(!empty && m_overlayModes.objectNumbers, m_camera, scene);
+    // The picture is opaque. Translucent textures and colours leave their alpha in the
+    // frame, which the window's composition and the images read from it would take for
+    // transparency: only the alpha is set back to 1.
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glFinish();
 }
 

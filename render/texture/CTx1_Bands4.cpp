@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "render/texture/TxGenerators.h"
+
 namespace korvel {
 
 namespace {
@@ -42,6 +44,21 @@ const CRuntimeClass& CTx1_Bands4::Class() {
 CTx1_Bands4::CTx1_Bands4() = default;
 
 CTx1_Bands4::CTx1_Bands4(TxNew tag) : CTxTyped(tag) {}
+
+bool CTx1_Bands4::MakeImage() {
+    return MakeBands(*this);
+}
+
+bool CTx1_Bands4::MakeBands(CTx& tx) {
+    if (!tx.AllocTexels()) {
+        return false;
+    }
+    const std::array<int, 3> quotas{tx.GetIntParam(kQ1), tx.GetIntParam(kQ2), tx.GetIntParam(kQ3)};
+    const TxBandSpec spec{tx.GetIntParam(kNBx), tx.GetIntParam(kBGrad) == 1,
+                          tx.GetIntParam(kBCycl) == 1, quotas};
+    return MakeBandTexels(tx.GetTexels(), tx.GetWidth(), tx.GetHeight(), spec, tx.GetColors(),
+                          tx.GetAlphaByte());
+}
 
 std::string_view CTx1_Bands4::TypeName() {
     return "1Bands4";

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "render/texture/TxGenerators.h"
+
 namespace korvel {
 
 namespace {
@@ -62,6 +64,24 @@ const CRuntimeClass& CTx1_Bands8::Class() {
 CTx1_Bands8::CTx1_Bands8() = default;
 
 CTx1_Bands8::CTx1_Bands8(TxNew tag) : CTxTyped(tag) {}
+
+bool CTx1_Bands8::MakeImage() {
+    return MakeBands(*this);
+}
+
+bool CTx1_Bands8::MakeBands(CTx& tx) {
+    if (!tx.AllocTexels()) {
+        return false;
+    }
+    std::array<int, 7> quotas{};
+    for (int k = 0; k < 7; ++k) {
+        quotas[static_cast<std::size_t>(k)] = tx.GetIntParam(kQ1 + k);
+    }
+    const TxBandSpec spec{tx.GetIntParam(kNBx), tx.GetIntParam(kBGrad) == 1,
+                          tx.GetIntParam(kBCycl) == 1, quotas};
+    return MakeBandTexels(tx.GetTexels(), tx.GetWidth(), tx.GetHeight(), spec, tx.GetColors(),
+                          tx.GetAlphaByte());
+}
 
 std::string_view CTx1_Bands8::TypeName() {
     return "1Bands8";

@@ -24,6 +24,11 @@ public:
     // A new texture with the default values.
     explicit CTx1_Bands8(TxNew);
 
+    // The bands over the width (every row alike for the 2D type).
+    bool MakeImage() override;
+    // The image of an eight-band texture of either dimension.
+    static bool MakeBands(CTx& tx);
+
     static const CRuntimeClass& Class();
     static std::string_view TypeName();
     static std::string_view TypeDescription();

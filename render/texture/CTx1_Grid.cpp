@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "render/texture/TxGenerators.h"
+
 namespace korvel {
 
 namespace {
@@ -28,6 +30,11 @@ const CRuntimeClass& CTx1_Grid::Class() {
 CTx1_Grid::CTx1_Grid() = default;
 
 CTx1_Grid::CTx1_Grid(TxNew tag) : CTxTyped(tag) {}
+
+bool CTx1_Grid::MakeImage() {
+    return AllocTexels() && MakeGrid1DTexels(GetTexels(), GetWidth(), GetIntParam(kNIx),
+                                             GetIntParam(kBTe) == 1, GetColors(), GetAlphaByte());
+}
 
 std::string_view CTx1_Grid::TypeName() {
     return "1_Grid";

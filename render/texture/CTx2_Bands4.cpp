@@ -14,6 +14,10 @@ CTx2_Bands4::CTx2_Bands4() = default;
 
 CTx2_Bands4::CTx2_Bands4(TxNew tag) : CTxTyped(tag) {}
 
+bool CTx2_Bands4::MakeImage() {
+    return CTx1_Bands4::MakeBands(*this);
+}
+
 std::string_view CTx2_Bands4::TypeName() {
     return "Bands4";
 }

@@ -14,6 +14,10 @@ CTx2_Bands8::CTx2_Bands8() = default;
 
 CTx2_Bands8::CTx2_Bands8(TxNew tag) : CTxTyped(tag) {}
 
+bool CTx2_Bands8::MakeImage() {
+    return CTx1_Bands8::MakeBands(*this);
+}
+
 std::string_view CTx2_Bands8::TypeName() {
     return "Bands8";
 }

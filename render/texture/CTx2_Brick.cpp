@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "render/texture/TxGenerators.h"
+
 namespace korvel {
 
 namespace {
@@ -31,6 +33,12 @@ const CRuntimeClass& CTx2_Brick::Class() {
 CTx2_Brick::CTx2_Brick() = default;
 
 CTx2_Brick::CTx2_Brick(TxNew tag) : CTxTyped(tag) {}
+
+bool CTx2_Brick::MakeImage() {
+    return AllocTexels() &&
+           MakeBrickTexels(GetTexels(), GetExpX(), GetExpY(), GetIntParam(kENb), GetIntParam(kENr),
+                           GetIntParam(kTr), GetColors(), GetAlphaByte());
+}
 
 std::string_view CTx2_Brick::TypeName() {
     return "Bricks";

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "render/texture/TxGenerators.h"
+
 namespace korvel {
 
 namespace {
@@ -31,6 +33,11 @@ CTx2_CBd::CTx2_CBd() = default;
 // Sharp cell borders: nearest filtering.
 CTx2_CBd::CTx2_CBd(TxNew tag) : CTxTyped(tag) {
     SetLinear(false);
+}
+
+bool CTx2_CBd::MakeImage() {
+    return AllocTexels() && MakeCheckerTexels(GetTexels(), GetExpX(), GetExpY(), GetIntParam(kENc),
+                                              GetIntParam(kENr), GetColors(), GetAlphaByte());
 }
 
 std::string_view CTx2_CBd::TypeName() {

@@ -25,6 +25,8 @@ public:
     // A new texture with the default values.
     explicit CTx2_CBd(TxNew);
 
+    bool MakeImage() override;
+
     static const CRuntimeClass& Class();
     static std::string_view TypeName();
     static std::string_view TypeDescription();

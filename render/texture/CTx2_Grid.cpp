@@ -3,6 +3,7 @@
 #include <array>
 
 #include "render/texture/CTx1_Grid.h"
+#include "render/texture/TxGenerators.h"
 
 namespace korvel {
 
@@ -26,6 +27,12 @@ const CRuntimeClass& CTx2_Grid::Class() {
 CTx2_Grid::CTx2_Grid() = default;
 
 CTx2_Grid::CTx2_Grid(TxNew tag) : CTxTyped(tag) {}
+
+bool CTx2_Grid::MakeImage() {
+    return AllocTexels() &&
+           MakeGrid2DTexels(GetTexels(), GetWidth(), GetHeight(), GetIntParam(kNIx),
+                            GetIntParam(kNIy), GetIntParam(kBTe) == 1, GetColors(), GetAlphaByte());
+}
 
 std::string_view CTx2_Grid::TypeName() {
     return "2_Grid";

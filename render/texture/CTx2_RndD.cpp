@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "render/texture/TxGenerators.h"
+
 namespace korvel {
 
 namespace {
@@ -35,6 +37,18 @@ const CRuntimeClass& CTx2_RndD::Class() {
 CTx2_RndD::CTx2_RndD() = default;
 
 CTx2_RndD::CTx2_RndD(TxNew tag) : CTxTyped(tag) {}
+
+bool CTx2_RndD::MakeImage() {
+    if (!AllocTexels()) {
+        return false;
+    }
+    TxDotSpec spec;
+    spec.percent = GetIntParam(kDots);
+    spec.quotas = {GetIntParam(kQC1), GetIntParam(kQC2), GetIntParam(kQC3)};
+    spec.deviations = {GetIntParam(kDevC1), GetIntParam(kDevC2), GetIntParam(kDevC3)};
+    spec.start = GetIntParam(kIStart);
+    return MakeRandomDotTexels(GetTexels(), GetTexelCount(), spec, GetColors(), GetAlphaByte());
+}
 
 std::string_view CTx2_RndD::TypeName() {
     return "RndD";

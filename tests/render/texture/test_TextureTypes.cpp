@@ -226,7 +226,10 @@ TEST_F(TextureTypeTest, CreatedTexturesHaveTheirTypesDefaults) {
         }
         EXPECT_EQ(tx->GetColorDescription(tx->GetColorCount()), "color index is out of range");
         EXPECT_EQ(tx->GetColorDescription(-1), "color index is out of range");
-        EXPECT_FALSE(tx->MakeImage()); // images come with the generators
+        if (r.index != 6) { // every procedural type makes its image
+            EXPECT_TRUE(tx->MakeImage());
+            EXPECT_EQ(tx->GetTexels().size(), static_cast<std::size_t>(tx->GetTexelCount()) * 4);
+        }
     }
 }
 
