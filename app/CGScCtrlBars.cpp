@@ -777,11 +777,7 @@ void CGScCtrlBars::ResetSceneControls() {
         m_pSceneCombo->addItem(QStringLiteral(" SCENE"), -1);
         m_pSceneCombo->setCurrentIndex(0);
     }
-    ResetParamCombo();
-    SelectRow(m_pCoordCombo, 0);
-    if (m_pCoordEdit && !m_pCoordEdit->text().isEmpty())
-        m_pCoordEdit->clear();
-    if (ResetRefCsSelection() && scene && scene->HasDisplayOption(GSC_SHOW_PARENT_CS))
+    if (OnSelectedObjectChanged(false) && scene && scene->HasDisplayOption(GSC_SHOW_PARENT_CS))
         if (CGScDoc* doc = GetActiveDocument())
             doc->UpdateAllViews(nullptr);
 }
@@ -792,11 +788,7 @@ int CGScCtrlBars::DeselectSceneControls() {
         SelectRow(m_pSceneCombo, 0);
         mask |= 1;
     }
-    ResetParamCombo();
-    SelectRow(m_pCoordCombo, 0);
-    if (m_pCoordEdit && !m_pCoordEdit->text().isEmpty())
-        m_pCoordEdit->clear();
-    if (ResetRefCsSelection())
+    if (OnSelectedObjectChanged(false))
         mask |= 2;
     return mask;
 }

@@ -166,12 +166,13 @@ public:
     CGOb* GetSelectedObject() const;
     // The item data of the SCENE selection: the object index, -1 for the title row.
     int GetSelectedObjectIndex() const;
-    // Every change of the SCENE selection comes here: refills every control that depends on
-    // the selected object (the PAR list, the coordinate and parent controls, the colour list),
-    // makes the scene's selected object follow the combo and, when that changed and
-    // updateViews is set, updates the document's views. An object row puts the type combo
-    // back on its title row.
-    void OnSelectedObjectChanged(bool updateViews = true);
+    // Every change of the SCENE selection comes here (choosing a row, the tree, New, Paste,
+    // Delete, deselecting and refilling the combo): refills every control that depends on the
+    // selected object (the PAR list, the coordinate and parent controls, the colour list) and
+    // makes the scene's selected object follow the combo. When that changed and updateViews
+    // is set, the document's views are updated. An object row puts the type combo back on its
+    // title row. True when the marks of the REF selection were reset.
+    bool OnSelectedObjectChanged(bool updateViews = true);
     // The tree of a scene frame selected object i (-1: the scene) of the document: nothing
     // unless it is the active document; else the toolbars select it as if it were chosen in
     // the SCENE combo.

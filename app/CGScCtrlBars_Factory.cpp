@@ -102,8 +102,8 @@ void CGScCtrlBars::DeleteObject() {
     const int i = GetSelectedObjectIndex();
     if (i < 0 || !scene->DeleteObject(i))
         return;
+    // The combo is refilled with no object selected (through OnSelectedObjectChanged).
     FillSceneCombo();
-    ResetRefCsSelection();
     FinishSceneEdit(SCEVT_OBJECT_DELETED);
     FocusActiveView();
 }

@@ -52,27 +52,33 @@ CGOb* CGScCtrlBars::GetSelectedObject() const {
     return scene && i >= 0 ? scene->GetObjectAt(i) : nullptr;
 }
 
-void CGScCtrlBars::OnSelectedObjectChanged(bool updateViews) {
+bool CGScCtrlBars::OnSelectedObjectChanged(bool updateViews) {
     const int i = GetSelectedObjectIndex();
     if (i < 0) {
-        DeselectSceneControls();
+        ResetParamCombo();
+        SelectRow(m_pCoordCombo, 0);
+        if (m_pCoordEdit && !m_pCoordEdit->text().isEmpty())
+            m_pCoordEdit->clear();
     } else {
         FillParamCombo();
-        if (ResetRefCsSelection())
-            updateViews = true;
         SelectRow(m_pTypeCombo, 0);
     }
-    // The Color toolbar's list of the selected object's parts follows here (FillColorCombo).
+    const bool marksReset = ResetRefCsSelection();
+    // The Color toolbar's list of the selected object's parts is refilled here
+    // (FillColorCombo).
 
     CGSc* scene = GetActiveScene();
     const int selected = scene && scene->GetObjectAt(i) ? i : -1;
+    bool changed = marksReset;
     if (scene && scene->GetSelected() != selected) {
         scene->SetSelected(selected);
-        if (updateViews)
-            if (CGScDoc* doc = GetActiveDocument())
-                doc->UpdateAllViews(nullptr);
+        changed = true;
     }
+    if (changed && updateViews)
+        if (CGScDoc* doc = GetActiveDocument())
+            doc->UpdateAllViews(nullptr);
     m_main.Router().ScheduleUpdatePass();
+    return marksReset;
 }
 
 void CGScCtrlBars::OnSceneComboDropDown() {

@@ -238,9 +238,11 @@ TEST_F(ShellEditing, EditedParametersAndCoordinatesAreSavedAndReadBack) {
     EXPECT_TRUE(doc->IsModified());
 
     SelectParam(4); // the name: 8-bit bytes shown one byte one character
+    const int rebuilds = TreeOf(doc)->RebuildCount();
     Type(bars().ParEdit(), QString::fromUtf8("S\xc3\xbc"
                                              "d"));
     ASSERT_TRUE(Exec(ID_APPLY_PARAM));
+    EXPECT_EQ(TreeOf(doc)->RebuildCount(), rebuilds) << "a new name only rewrites its item";
     EXPECT_EQ(doc->GetScene().GetObjectAt(0)->GetName(), std::string("S\xfc"
                                                                      "d"));
     EXPECT_TRUE(run->TakeEvents().empty()) << "a new name sends no event";
@@ -535,7 +537,9 @@ TEST_F(ShellEditing, ParentsAndReferenceFramesThroughTheRefCombo) {
     // Attach to the parent's second face: applied once.
     SelectRef(2002);
     doc->SetModifiedFlag(false);
+    const int rebuilds = TreeOf(doc)->RebuildCount();
     ASSERT_TRUE(Exec(ID_APPLY_PARENT));
+    EXPECT_EQ(TreeOf(doc)->RebuildCount(), rebuilds) << "the same parent, another frame";
     EXPECT_EQ(scene.GetObjectAt(0)->GetRefCSIndex(), 1);
     EXPECT_EQ(run->TakeEvents(), (std::vector<int>{SCEVT_PARENT_APPLIED}));
     EXPECT_TRUE(doc->IsModified());
@@ -546,6 +550,7 @@ TEST_F(ShellEditing, ParentsAndReferenceFramesThroughTheRefCombo) {
     SelectRef(0);
     ASSERT_TRUE(Exec(ID_APPLY_PARENT));
     EXPECT_EQ(scene.GetObjectAt(0)->GetParentIndex(), -1);
+    EXPECT_GT(TreeOf(doc)->RebuildCount(), rebuilds) << "a new parent rebuilds the tree";
     EXPECT_EQ(bars().ParentStatic()->text(), QStringLiteral("scene"));
     SelectObject(1);
     EXPECT_TRUE(Enabled(ID_FAR_OBJECT));
