@@ -186,10 +186,13 @@ void CGScViewTb::OnRowClicked(int row) {
     CGScCtrlBars* bars = GetCtrlBars();
     if (bars)
         bars->SelectParamFromTable(k);
-    if (k >= 0 && m_pShownObject && bars)
+    // The shown object is looked up again: the table may not have been refilled since it went.
+    CGScDoc* doc = SceneDocument();
+    const CGOb* shown = doc ? doc->GetScene().GetObjectAt(m_nShownIndex) : nullptr;
+    if (k >= 0 && shown && shown == m_pShownObject && bars)
         if (CGScStatusBar* status = bars->GetStatusBar())
-            status->showMessage(Latin1(m_pShownObject->GetParamDescription(k)));
-    if (CGScDoc* doc = SceneDocument())
+            status->showMessage(Latin1(shown->GetParamDescription(k)));
+    if (doc)
         for (CView* view : doc->GetViews())
             if (auto* other = dynamic_cast<CGScViewTb*>(view); other && other != this)
                 other->SelectParamRow(k);

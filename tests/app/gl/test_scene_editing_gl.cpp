@@ -671,5 +671,37 @@ TEST_F(ShellEditing, TwoFramesOnOneSceneStayInStep) {
               QString::fromStdString(doc->GetScene().GetObjectAt(2)->GetParamDescription(2)));
 }
 
+TEST_F(ShellEditing, TheTreeOfAnotherSceneLeavesTheToolbarsAlone) {
+    CGScDoc* a = OpenBuilt(QStringLiteral("a.kv1"), LowChildFamily);
+    CGScDoc* b = NewScene();
+    ASSERT_TRUE(a && b);
+    ChooseType("3D_Box");
+    ASSERT_TRUE(Exec(ID_NEW_OBJECT));
+    ASSERT_EQ(bars().GetActiveDocument(), b);
+    run->TakeEvents();
+    CGScViewTr* treeA = TreeOf(a);
+    treeA->setCurrentItem(treeA->ObjectItem(1));
+    Pump();
+    EXPECT_EQ(SceneRows(), (std::vector<QString>{" SCENE", "1. 3D_Box"}));
+    EXPECT_EQ(bars().SceneCombo()->currentIndex(), 1);
+    EXPECT_EQ(b->GetScene().GetSelected(), 0);
+    EXPECT_EQ(a->GetScene().GetSelected(), -1);
+    EXPECT_TRUE(run->TakeEvents().empty());
+}
+
+TEST_F(ShellEditing, ChoosingAParameterHighlightsItInEveryTable) {
+    CGScDoc* doc = OpenBuilt(QStringLiteral("family.kv1"), LowChildFamily);
+    ASSERT_TRUE(Exec(ID_WINDOW_NEW));
+    SelectObject(1);
+    for (int k : {2, 0, -1}) {
+        SCOPED_TRACE(k);
+        Choose(bars().ParCombo(), k + 1);
+        for (int f = 0; f < 2; ++f) {
+            EXPECT_EQ(TableOf(doc, f)->GetClickedParam(), k) << f;
+        }
+        EXPECT_EQ(bars().ParEdit()->text().isEmpty(), k < 0);
+    }
+}
+
 } // namespace
 } // namespace korvel::test
