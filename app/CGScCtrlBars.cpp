@@ -90,9 +90,6 @@ CGScCtrlBars::~CGScCtrlBars() {
             tool->SetDropDownHandler({});
             tool->SetCloseUpHandler({});
         }
-    for (QLineEdit* edit : {m_pParEdit, m_pCoordEdit, m_pTParEdit})
-        if (edit)
-            QObject::disconnect(edit, &QLineEdit::returnPressed, nullptr, nullptr);
     ClearPointers();
 }
 

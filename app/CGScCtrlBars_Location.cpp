@@ -129,9 +129,6 @@ void CGScCtrlBars::RegisterLocationCommands() {
         combo->SetCloseUpHandler([this] { FocusActiveView(); });
     if (m_pCoordSpin)
         m_pCoordSpin->SetDeltaHandler([this](int delta) { OnCoordSpin(delta); });
-    if (m_pCoordEdit)
-        QObject::connect(m_pCoordEdit, &QLineEdit::returnPressed, m_pCoordEdit,
-                         [this] { m_main.Router().Execute(ID_APPLY_COORD); });
 
     OnUpdateCommand(IDC_COORD_COMBO,
                     [this](CCmdUI& ui) { ui.Enable(GetSelectedObject() != nullptr); });

@@ -258,9 +258,6 @@ void CGScCtrlBars::RegisterSceneCommands() {
         combo->SetCloseUpHandler([this] { OnParComboCloseUp(); });
     if (m_pParSpin)
         m_pParSpin->SetDeltaHandler([this](int delta) { OnParamSpin(delta); });
-    if (m_pParEdit)
-        QObject::connect(m_pParEdit, &QLineEdit::returnPressed, m_pParEdit,
-                         [this] { m_main.Router().Execute(ID_APPLY_PARAM); });
 
     OnUpdateCommand(IDC_SCENE_COMBO, [this](CCmdUI& ui) {
         const CGSc* scene = GetActiveScene();
