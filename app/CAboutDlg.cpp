@@ -1,9 +1,9 @@
 #include "app/CAboutDlg.h"
 
 #include "app/CKV_App.h"
-#include "app/ToolbarIcons.h"
 #include "res/CommandIds.h"
 #include "res/CommandTexts.h"
+#include "res/ToolbarPictures.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

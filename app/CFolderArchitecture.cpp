@@ -2,6 +2,7 @@
 
 #include "framework/ui/CDocument.h"
 #include "framework/ui/IDialogs.h"
+#include "render/texture/TxPictureSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,6 +59,17 @@ QString CFolderArchitecture::Join(const QString& folder, const char* name) {
 void CFolderArchitecture::Clear() {
     *this = CFolderArchitecture();
     ProgramPaths() = ProgramPathTexts();
+    TxPaths() = TxPicturePaths();
+}
+
+void CFolderArchitecture::PublishTexturePaths() {
+    const ProgramPathTexts& paths = ProgramPaths();
+    const auto raw = [](const QString& p) { return QFile::encodeName(p).toStdString(); };
+    TxPicturePaths& tx = TxPaths();
+    tx.pathIsEmptyBitmapPath = raw(paths.pathIsEmptyBitmapPath);
+    tx.fileNotFoundBitmapPath = raw(paths.fileNotFoundBitmapPath);
+    tx.fileNotLoadedBitmapPath = raw(paths.fileNotLoadedBitmapPath);
+    tx.textureFolderPath = raw(paths.textureFolderPath);
 }
 
 void CFolderArchitecture::Explore(const QString& modulePath) {
@@ -147,6 +159,7 @@ void CFolderArchitecture::Explore(const QString& modulePath) {
     else
         Report(prefix + kNotComplete + QStringLiteral("\nUnable to find the folder Textures!") +
                QStringLiteral("\nThe expected path is invalid\n") + Native(textures));
+    PublishTexturePaths();
 
     // 8. Examples: silent.
     const QString examples = Join(m_strInstallFolder, kExamplesFolderName);

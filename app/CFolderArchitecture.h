@@ -4,15 +4,15 @@
 
 namespace korvel {
 
-// The program-wide path texts that the folder search sets and the texture code reads: the
-// three diagnostic bitmaps of the Errors folder, the Textures folder, and the folder of the last
-// texture file chosen in a dialog (empty at start-up).
+// The program-wide path texts that the folder search sets: the three diagnostic bitmaps of the
+// Errors folder and the Textures folder. The search hands them on to the texture code (TxPaths),
+// which also keeps the folder of the last texture file chosen in a dialog (emptied here at
+// start-up).
 struct ProgramPathTexts {
     QString pathIsEmptyBitmapPath;
     QString fileNotFoundBitmapPath;
     QString fileNotLoadedBitmapPath;
     QString textureFolderPath;
-    QString lastTextureFolder;
 };
 ProgramPathTexts& ProgramPaths();
 
@@ -61,6 +61,9 @@ public:
     static QString Join(const QString& folder, const char* name);
 
 private:
+    // Hands the paths the texture code reads to it (TxPaths), as raw 8-bit paths.
+    static void PublishTexturePaths();
+
     QString m_strModulePath;
     QString m_strAppFolder;
     QString m_strInstallFolder;

@@ -7,14 +7,15 @@
 #include "app/CSpinButton.h"
 #include "app/CToolCombo.h"
 #include "app/SceneEvents.h"
-#include "app/ToolbarIcons.h"
 #include "framework/ui/CMultiDocTemplate.h"
 #include "framework/ui/CUiApp.h"
 #include "framework/ui/CView.h"
+#include "framework/ui/ControlMetrics.h"
 #include "render/texture/CTx.h"
 #include "render/texture/TextureTypeRegistry.h"
 #include "render/view/CGScView3D.h"
 #include "res/CommandIds.h"
+#include "res/ToolbarPictures.h"
 #include "scene/CGOb.h"
 #include "scene/CGSc.h"
 #include "scene/GObDefs.h"
@@ -73,7 +74,9 @@ int SolarIndex(CGScCtrlBars::SolarWnd which) {
 
 } // namespace
 
-CGScCtrlBars::CGScCtrlBars(CGScMainFrame& main) : m_main(main) {}
+CGScCtrlBars::CGScCtrlBars(CGScMainFrame& main) : m_main(main) {
+    RegisterSunCommands();
+}
 
 CGScCtrlBars::~CGScCtrlBars() {
     // The widgets outlive this object (Qt deletes them with the main window): nothing of them
@@ -165,7 +168,9 @@ QComboBox* CGScCtrlBars::NewCombo(QToolBar* bar, int id, const QStringList& samp
     combo->setFont(ToolbarFont());
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(1);
-    combo->setFixedWidth(ComboWidthFor(samples));
+    // At least the width of the list's drop-down, and as wide as the widest item needs in the
+    // combo's own style.
+    combo->setFixedWidth(std::max(ComboWidthFor(samples), ComboWidthForTexts(*combo, samples)));
     // The drop-down list is 200 pixels high.
     const int row = std::max(1, QFontMetrics(ToolbarFont()).height() + 4);
     combo->setMaxVisibleItems(std::max(1, kDropDownHeight / row));
@@ -233,7 +238,7 @@ void CGScCtrlBars::BuildSceneBar() {
 
     QStringList sceneSamples;
     for (int t = 0; t < types.GetObjectTypeCount(); ++t)
-        sceneSamples.push_back(QStringLiteral("999") + QStringLiteral(" ") +
+        sceneSamples.push_back(QStringLiteral("999") + QStringLiteral(". ") +
                                Q(types.GetObjectTypeName(t)));
     m_pSceneCombo = NewCombo(bar, IDC_SCENE_COMBO, sceneSamples);
     for (const QString& s : sceneSamples)
@@ -370,7 +375,7 @@ void CGScCtrlBars::BuildTextureBar() {
     m_pTParEdit = NewEdit(bar, IDC_TPAR_EDIT, QStringLiteral("+00.000"));
     m_pTParSpin = NewSpin(bar, IDC_TPAR_SPIN, Qt::Vertical, 23);
     AddGap(bar, 8);
-    m_pTColCombo = NewCombo(bar, IDC_TCOL_COMBO, {QStringLiteral("TCOL")});
+    m_pTColCombo = NewCombo(bar, IDC_TCOL_COMBO, {QStringLiteral("TCOL"), QStringLiteral("C99")});
     m_pTColCombo->addItem(QStringLiteral("TCOL"), -1);
     m_pTColCombo->setCurrentIndex(0);
     AddGap(bar, 12);
@@ -448,6 +453,10 @@ bool CGScCtrlBars::CreateBars() {
     RegisterSceneCommands();
     RegisterLocationCommands();
     RegisterParentCommands();
+
+    // The commands of the toolbars.
+    RegisterShowCommands();
+    RegisterColorCommands();
 
     auto* status = new CGScStatusBar(&m_main);
     status->SetCtrlBars(this);

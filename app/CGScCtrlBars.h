@@ -5,10 +5,14 @@
 #include <QPointer>
 
 #include <array>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QColor;
 class QComboBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
@@ -17,6 +21,7 @@ class QWidget;
 
 namespace korvel {
 
+class CCmdUI;
 class CDocument;
 class CGOb;
 class CGSc;
@@ -28,6 +33,7 @@ class CGScView3D;
 class CMultiDocTemplate;
 class CSpinButton;
 class CToolCombo;
+class ISolarHost;
 
 // Program-wide 'open' flags of the five 'solar' windows: set by their openers, cleared by each
 // window when it is destroyed. A frame pointer of the bar manager means something only while
@@ -210,12 +216,67 @@ public:
     void OnRefComboDropDown();
     void OnRefComboCloseUp();
     void ApplyParent();
+    // ---- Color and Show toolbars (CGScCtrlBars_Color.cpp, CGScCtrlBars_Show.cpp)
+    // COLOR items by their item data: the title, points, edges, the whole surface, and zone z as
+    // COLOR_ZONE0 + z.
+    enum ColorItem {
+        COLOR_TITLE = 0,
+        COLOR_POINTS = 1,
+        COLOR_EDGES = 2,
+        COLOR_SURFACE = 3,
+        COLOR_ZONE0 = 4
+    };
+    // The item data of the COLOR selection (COLOR_TITLE for the title row or none).
+    int GetSelectedColorItem() const;
+    // The zone of a COLOR item on the object: z for the item of zone z when the object has it,
+    // else -1 (also for the title, points, edges and the surface).
+    static int ColorItemZone(const CGOb* obj, int item);
+    // ColorItemZone of the selected object and COLOR item.
+    int GetSelectedColorZone() const;
+    // The zone whose settings a command reads for the COLOR selection: zone 0 for the surface,
+    // the zone of a zone item; -1 when there is none.
+    int GetSelectedReadZone() const;
+    // The COLOR list of the selected object (title, points, edges, surface where present, every
+    // zone), at row 0. Called whenever the selected object changes.
+    void FillColorCombo();
+    int AddZoneItem(int zone, int zoneCount);
+    // Rebuilds the swatch of the selected colour item when its colours changed.
+    void PaintSchemeColorSwatch();
+    // The swatch's colour in its top row at x (invalid when it shows nothing).
+    QColor SwatchColorAt(int x) const;
+    // Resets the controls of a toolbar (band) before it hides; nothing when it is hidden.
+    void ResetToolbarControls(int band);
+    // Hide Toolbars: the controls of the six editing toolbars reset, bands 1 to 8 hide.
+    void HideToolbars();
+    // Show Toolbars: bands 1 to 8 show.
+    void ShowToolbars();
+    // ---- end Color and Show toolbars
 
     // Spin steps of positions (1.0) and of Euler angles (3.0 degrees).
     double m_dPosStep = 1.0;
     double m_dAngleStep = 3.0;
 
+    // ---- The Sun toolbar's openers (CGScCtrlBars_Sun.cpp) ----------------------------------
+    // Opens a 'solar' window alone in a new frame with the given title and icon: make builds
+    // the window as a child of the frame; when it gives none, the frame closes again and the
+    // 'open' flag stays clear. Otherwise the window is registered, its flag set (and cleared
+    // again when the window is destroyed), the MDI children tiled vertically, the frame
+    // activated with the focus in the window, and the table linked: a new plot window shows in
+    // an open table, a new table shows the topmost plot window. Nothing happens while the flag
+    // is set. Returns the new window or null.
+    QWidget* OpenSolarWindow(SolarWnd which, const QString& title, const QIcon& icon,
+                             const std::function<QWidget*(QWidget* frame)>& make);
+    // The program-wide 'open' flag of a 'solar' window.
+    static bool& SolarWndOpenFlag(SolarWnd which);
+    // A host through which a 'solar' window reaches the active scene and this bar manager.
+    static std::unique_ptr<ISolarHost> MakeSolarHost();
+    // The frame icons of the 'solar' windows: 421 Bird, 422 Climate, 423 Solar Day, 424 Solar
+    // Year, 228 Solar Table.
+    static QIcon SolarFrameIcon(int iconId);
+
 private:
+    void RegisterSunCommands();
+
     struct SolarPair {
         QPointer<QMdiSubWindow> frame;
         QPointer<QWidget> window;
@@ -252,6 +313,18 @@ private:
     void FinishSceneEdit(int sceneEvent);
     // The active scene frame exists, is the active MDI child and is not minimised.
     bool IsEditableSceneFrame() const;
+    // ---- Color and Show toolbars
+    void RegisterColorCommands();
+    void RegisterShowCommands();
+    bool CanUseSceneDisplay() const;
+    bool CanEditColorScheme() const;
+    bool IsColorListCurrent() const;
+    void ClearColorSchemeControls();
+    void OnSetSchemeColor();
+    void OnSchemeFlag(int id);
+    void UpdateSchemeFlag(CCmdUI& ui);
+    void OnLandscapeColor(bool spot);
+    // ---- end Color and Show toolbars
 
     void Adopt(CGScChildFrm2* frame, CGScDoc* document);
     void AdoptFrameOnly(CGScChildFrm2* frame);
@@ -299,6 +372,12 @@ private:
     // The object copy memory: the copied object first (attached to the scene), then its
     // descendants in scene order, their parent indexes pointing into this array.
     std::vector<std::unique_ptr<CGOb>> m_objectCopies;
+    // The object the COLOR list was made for and its zone count then; the swatch's last look;
+    // the colour-scheme and texture controls were cleared while nothing is selected.
+    const CGOb* m_pColorListObject = nullptr;
+    int m_nColorListZones = -1;
+    std::size_t m_nSwatchKey = 0;
+    bool m_bColorControlsCleared = false;
 
     std::array<SolarPair, 5> m_solar;
     QPointer<CGScStatusBar> m_pStatusBar;

@@ -46,11 +46,7 @@ int CGScCtrlBars::GetSelectedObjectIndex() const {
     return m_pSceneCombo->currentData().toInt();
 }
 
-CGOb* CGScCtrlBars::GetSelectedObject() const {
-    CGSc* scene = GetActiveScene();
-    const int i = GetSelectedObjectIndex();
-    return scene && i >= 0 ? scene->GetObjectAt(i) : nullptr;
-}
+// GetSelectedObject is defined with the colour commands (CGScCtrlBars_Color.cpp).
 
 bool CGScCtrlBars::OnSelectedObjectChanged(bool updateViews) {
     const int i = GetSelectedObjectIndex();
@@ -64,8 +60,8 @@ bool CGScCtrlBars::OnSelectedObjectChanged(bool updateViews) {
         SelectRow(m_pTypeCombo, 0);
     }
     const bool marksReset = ResetRefCsSelection();
-    // The Color toolbar's list of the selected object's parts is refilled here
-    // (FillColorCombo).
+    // The Color toolbar lists the parts of the selected object.
+    FillColorCombo();
 
     CGSc* scene = GetActiveScene();
     const int selected = scene && scene->GetObjectAt(i) ? i : -1;

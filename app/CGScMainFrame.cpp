@@ -1,15 +1,17 @@
 #include "app/CGScMainFrame.h"
 
 #include "app/CGScStatusBar.h"
-#include "app/ToolbarIcons.h"
 #include "framework/ui/CCmdUI.h"
 #include "framework/ui/CCommandTable.h"
 #include "framework/ui/CUiApp.h"
 #include "framework/ui/WindowImages.h"
 #include "framework/ui/WindowSize.h"
+#include "render/gl/PictureDecoder.h"
 #include "render/texture/TextureTypeRegistry.h"
+#include "render/view/TextureFileDialogs.h"
 #include "res/CommandIds.h"
 #include "res/CommandTexts.h"
+#include "res/ToolbarPictures.h"
 #include "scene/ObjectTypeRegistry.h"
 
 #include <QAction>
@@ -32,7 +34,9 @@ CGScMainFrame::CGScMainFrame(CUiApp& app)
     setWindowIcon(ProgramIcon());
     // The object types and the texture types exist while the main frame does.
     m_pObjectTypes = std::make_unique<ObjectTypeRegistry>();
-    InitTextureTypes();
+    // A new picture texture asks for its file; pictures are decoded by Qt's readers.
+    InitTextureTypes([this] { return ChooseTextureFile(this); });
+    InstallPictureDecoder();
 
     SetFirstCommandTarget(&m_ctrlBars);
     Router().SetTexts(m_pTexts.get());
@@ -51,6 +55,7 @@ CGScMainFrame::CGScMainFrame(CUiApp& app)
 CGScMainFrame::~CGScMainFrame() {
     // Frames and views go first: they use the bar manager and the registries.
     ShutDown();
+    RemovePictureDecoder();
     FreeTextureTypes();
     m_pObjectTypes.reset();
 }
@@ -134,6 +139,7 @@ void CGScMainFrame::BuildMenus() {
     QMenu* window = AddMenu(nullptr, QStringLiteral("Window"), {ID_WINDOW_NEW, kSeparator});
     window->addAction(QStringLiteral("Cascade"), MdiArea(), &QMdiArea::cascadeSubWindows);
     window->addAction(QStringLiteral("Tile"), this, [this] { TileVertically(); });
+    AddWindowList(window);
 
     AddMenu(nullptr, QStringLiteral("Help"), {ID_HTML_HELP, kSeparator, ID_APP_ABOUT});
 }

@@ -84,12 +84,7 @@ QString CGScStatusBar::ComboRowHelp(const QComboBox* combo, int row) const {
     CGScCtrlBars* bars = m_pBars;
     CGSc* scene = bars->GetActiveScene();
     // The object selected in the SCENE combo.
-    const CGOb* selected = nullptr;
-    if (scene && bars->SceneCombo()) {
-        const int data = ItemData(bars->SceneCombo(), bars->SceneCombo()->currentIndex());
-        if (bars->SceneCombo()->currentIndex() > 0 && data >= 0)
-            selected = scene->GetObjectAt(data);
-    }
+    const CGOb* selected = bars->GetSelectedObject();
     const int data = ItemData(combo, row);
 
     if (combo == bars->TypeCombo()) {
@@ -121,20 +116,24 @@ QString CGScStatusBar::ComboRowHelp(const QComboBox* combo, int row) const {
                               "this parent denoted by the object index / Ref CS index");
     }
     if (combo == bars->ColorCombo()) {
+        // By item data: the rows of points, edges and surface are there only when the object
+        // has them.
         const QString select = QStringLiteral("Select ");
         const QString ofSelected = QStringLiteral(" of the selected object");
-        switch (row) {
-        case 0:
+        if (row == 0)
             return title;
-        case 1:
+        switch (data) {
+        case CGScCtrlBars::COLOR_TITLE:
+            return title;
+        case CGScCtrlBars::COLOR_POINTS:
             return select + QStringLiteral("'points'") + QStringLiteral(" to set the ") +
                    QStringLiteral("color") + QStringLiteral(" of ") + QStringLiteral("points") +
                    ofSelected;
-        case 2:
+        case CGScCtrlBars::COLOR_EDGES:
             return select + QStringLiteral("'edges'") + QStringLiteral(" to set the ") +
                    QStringLiteral("color") + QStringLiteral(" of ") + QStringLiteral("edges") +
                    ofSelected;
-        case 3:
+        case CGScCtrlBars::COLOR_SURFACE:
             return select + QStringLiteral("'surface'") + QStringLiteral(" to set the ") +
                    QStringLiteral("color") + QStringLiteral("/texture") + QStringLiteral(" of ") +
                    QStringLiteral("the entire surface") + ofSelected;
@@ -151,15 +150,11 @@ QString CGScStatusBar::ComboRowHelp(const QComboBox* combo, int row) const {
             return QStringLiteral("No texture will be applied to the selected zone");
         return Q(GetTextureTypeDescription(data));
     }
-    // The texture of the COLOR row's zone: row 3 zone 0, row z + 4 zone z.
+    // The texture of the COLOR selection's zone: zone 0 for the surface, the zone of a zone item
+    // (checked against the selected object).
     auto zoneTexture = [&]() -> const CTx* {
-        if (!selected || !bars->ColorCombo())
-            return nullptr;
-        const int colorRow = bars->ColorCombo()->currentIndex();
-        if (colorRow < 3)
-            return nullptr;
-        const int zone = colorRow == 3 ? 0 : colorRow - 4;
-        return zone < selected->GetZoneCount() ? selected->GetZoneTexture(zone) : nullptr;
+        const int zone = bars->GetSelectedReadZone();
+        return selected && zone >= 0 ? selected->GetZoneTexture(zone) : nullptr;
     };
     if (combo == bars->TParCombo()) {
         if (data < 0)
@@ -173,7 +168,7 @@ QString CGScStatusBar::ComboRowHelp(const QComboBox* combo, int row) const {
         if (row == 0)
             return title;
         const CTx* tx = zoneTexture();
-        return tx ? Q(tx->GetColorDescription(row - 1)) : QString();
+        return tx && data >= 0 ? Q(tx->GetColorDescription(data)) : QString();
     }
     return QString();
 }

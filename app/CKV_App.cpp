@@ -125,9 +125,12 @@ void CKV_App::OnFilePrintSetup() {
 void CKV_App::ShowHelp() {
     const QString help = QLatin1String(CFolderArchitecture::kHelpFileName);
     if (!m_folders.HelpFilePath().isEmpty()) {
-        // Nothing is shown when no browser can show the page.
-        if (m_urlOpener)
-            m_urlOpener(QUrl::fromLocalFile(m_folders.HelpFilePath()));
+        // Without a browser to show the page the user learns where it is.
+        if (!m_urlOpener || !m_urlOpener(QUrl::fromLocalFile(m_folders.HelpFilePath())))
+            Message(QStringLiteral("Unable to open the Help file\n'") + help +
+                    QStringLiteral("'\nin a web browser: no browser could be started.") +
+                    QStringLiteral("\n\nThe Help file is\n") + Native(m_folders.HelpFilePath()) +
+                    QStringLiteral("\nOpen it with a web browser of your choice."));
         return;
     }
     if (m_folders.InstallationFolder().isEmpty()) {

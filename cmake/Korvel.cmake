@@ -26,6 +26,12 @@ function(korvel_test name dir)
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${name} PRIVATE
         KORVEL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    if(KORVEL_SANITIZE)
+        # Every test process runs through the wrapper that survives a breakdown of the leak
+        # checker itself (tools/sanitizer-retry).
+        set_target_properties(${name} PROPERTIES
+            CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tools/sanitizer-retry)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "KORVEL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

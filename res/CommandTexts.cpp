@@ -17,12 +17,12 @@ namespace {
 // wording of their neighbours.
 const CommandText kCommands[] = {
     // File menu and the application.
-    KV_ENTRY(ID_FILE_NEW, "New Scene", "Create a new document\nNew Doc"),
-    KV_ENTRY(ID_FILE_OPEN, "Open Scene File...", "Open an existing document\nOpen Doc"),
-    KV_ENTRY(ID_FILE_SAVE, "Save", "Save the active scene to its file\nSave"), // ours
+    KV_ENTRY(ID_FILE_NEW, "New Scene\tCtrl+N", "Create a new document\nNew Doc"),
+    KV_ENTRY(ID_FILE_OPEN, "Open Scene File...\tCtrl+O", "Open an existing document\nOpen Doc"),
+    KV_ENTRY(ID_FILE_SAVE, "Save\tCtrl+S", "Save the active scene to its file\nSave"), // ours
     KV_ENTRY(ID_FILE_SAVE_AS, "Save As...",
              "Save the active scene to a file of a new name\nSave As"), // ours
-    KV_ENTRY(ID_FILE_PRINT, "Print...", "Print the active document\nPrint"),
+    KV_ENTRY(ID_FILE_PRINT, "Print...\tCtrl+P", "Print the active document\nPrint"),
     KV_ENTRY(ID_FILE_PRINT_DIRECT, "", ""),
     KV_ENTRY(ID_FILE_PRINT_PREVIEW, "Print Preview", "Display full pages\nPrint Preview"),
     KV_ENTRY(ID_FILE_PRINT_SETUP, "Print Setup...",
@@ -37,7 +37,7 @@ const CommandText kCommands[] = {
              "Quit the program; modified scenes are offered for saving\nExit"), // ours
     KV_ENTRY(ID_APP_ABOUT, "About...",
              "Display program information, version number and copyright\nAbout"),
-    KV_ENTRY(ID_HTML_HELP, "HTML Help...", "Display HTML Help\nHelp"),
+    KV_ENTRY(ID_HTML_HELP, "HTML Help...\tF1", "Display HTML Help\nHelp"),
     KV_ENTRY(ID_GEOGRAPHY, "",
              "Open the 'Geography' dialog to set the scene longitude/latitude\nSet "
              "longitude/latitude"),

@@ -169,6 +169,8 @@ public:
     // Working lists of texture-file paths of the texture-link commands.
     std::vector<std::string>& ValidLinks() { return m_lstValidLinks; }
     std::vector<std::string>& BrokenLinks() { return m_lstBrokenLinks; }
+    const std::vector<std::string>& ValidLinks() const { return m_lstValidLinks; }
+    const std::vector<std::string>& BrokenLinks() const { return m_lstBrokenLinks; }
 
 private:
     void RefreshChildren() const;

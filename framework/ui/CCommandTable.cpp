@@ -1,6 +1,7 @@
 #include "framework/ui/CCommandTable.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QWidget>
 
 namespace korvel {
@@ -22,7 +23,29 @@ QString CCommandTable::Name(int id) const {
 
 QString CCommandTable::MenuText(int id) const {
     const CommandText* e = Find(id);
-    return e && e->menu ? QString::fromUtf8(e->menu) : QString();
+    return e && e->menu ? MenuPart(e->menu) : QString();
+}
+
+QKeySequence CCommandTable::Shortcut(int id) const {
+    const CommandText* e = Find(id);
+    return e && e->menu ? ShortcutPart(e->menu) : QKeySequence();
+}
+
+QString CCommandTable::MenuPart(const char* menu) {
+    if (!menu)
+        return {};
+    const QString text = QString::fromUtf8(menu);
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? text : text.left(tab);
+}
+
+QKeySequence CCommandTable::ShortcutPart(const char* menu) {
+    if (!menu)
+        return {};
+    const QString text = QString::fromUtf8(menu);
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QKeySequence()
+                   : QKeySequence(text.mid(tab + 1).trimmed(), QKeySequence::PortableText);
 }
 
 QString CCommandTable::Prompt(int id) const {
@@ -74,6 +97,11 @@ void CCommandTable::ApplyTo(QAction* action, int id) const {
         const QString menu = MenuText(id);
         action->setText(menu.isEmpty() ? ToolTip(id) : menu);
     }
+    // The menu shows the key beside the text, and the key works wherever the action's window
+    // has the focus.
+    const QKeySequence key = Shortcut(id);
+    if (!key.isEmpty() && action->shortcut() != key)
+        action->setShortcut(key);
     action->setStatusTip(Prompt(id));
     const QString tip = ToolTip(id);
     if (!tip.isEmpty())

@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QUrl>
 
@@ -77,6 +78,48 @@ void CMDIFrame::MDIActivate(QMdiSubWindow* window) {
         frame->ActivateFrame();
     else
         m_pMdiArea->setActiveSubWindow(window);
+}
+
+QString CMDIFrame::WindowListText(int index, const QString& title) {
+    QString escaped = title;
+    escaped.remove(QStringLiteral("[*]"));
+    escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    // The first nine have their digit as the mnemonic.
+    const QString number =
+        index < 9 ? QStringLiteral("&%1").arg(index + 1) : QString::number(index + 1);
+    return number + QLatin1Char(' ') + escaped;
+}
+
+void CMDIFrame::AddWindowList(QMenu* menu) {
+    if (!menu)
+        return;
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] {
+        // The list of the last opening goes; the frames of this moment follow the fixed items.
+        for (QAction* a : menu->actions())
+            if (a->property("korvelWindowList").toBool()) {
+                menu->removeAction(a);
+                a->deleteLater();
+            }
+        if (m_bShuttingDown)
+            return;
+        const QList<QMdiSubWindow*> windows = m_pMdiArea->subWindowList();
+        if (windows.isEmpty())
+            return;
+        QAction* separator = menu->addSeparator();
+        separator->setProperty("korvelWindowList", true);
+        QMdiSubWindow* active = MDIGetActiveSubWindow();
+        for (int i = 0; i < int(windows.size()); ++i) {
+            QPointer<QMdiSubWindow> w = windows[i];
+            QAction* item = menu->addAction(WindowListText(i, w->windowTitle()));
+            item->setProperty("korvelWindowList", true);
+            item->setCheckable(true);
+            item->setChecked(w == active);
+            QObject::connect(item, &QAction::triggered, this, [this, w] {
+                if (w)
+                    MDIActivate(w);
+            });
+        }
+    });
 }
 
 void CMDIFrame::TileVertically() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 
 namespace korvel {
@@ -60,6 +61,11 @@ public:
     void MDIActivate(QMdiSubWindow* window);
     // The MDI children side by side in columns (minimised ones stay where they are).
     void TileVertically();
+    // Each time the menu opens, it lists the MDI children after its own items: numbered in
+    // their order ("&1 title" ...), the active one checked; choosing one activates it.
+    void AddWindowList(QMenu* menu);
+    // The menu text of the child at index (from 0) with the given window title.
+    static QString WindowListText(int index, const QString& title);
 
     // A command id that shows or hides a bar (toolbar, status bar), checked while it is shown.
     void AddBarToggle(int id, QWidget* bar);

@@ -57,6 +57,10 @@ IDialogs::Answer CQtDialogs::MessageBox(QWidget* parent, const QString& text, Bu
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         break;
+    case Buttons::YesNoDefaultNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
@@ -76,7 +80,7 @@ IDialogs::Answer CQtDialogs::MessageBox(QWidget* parent, const QString& text, Bu
     // Closed without a button: the safe answer of the box.
     if (buttons == Buttons::Ok)
         return Answer::Ok;
-    if (buttons == Buttons::YesNo)
+    if (buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo)
         return Answer::No;
     return Answer::Cancel;
 }
@@ -84,7 +88,7 @@ IDialogs::Answer CQtDialogs::MessageBox(QWidget* parent, const QString& text, Bu
 std::optional<QString> CQtDialogs::GetOpenFileName(QWidget* parent, const FileOptions& options) {
     QFileDialog dialog(parent, options.title, InitialPath(options), options.filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(options.acceptNewName ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!options.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(options.defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

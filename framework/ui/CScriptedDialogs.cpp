@@ -39,7 +39,8 @@ IDialogs::Answer CScriptedDialogs::MessageBox(QWidget*, const QString& text, But
     if (buttons == Buttons::Ok)
         return Answer::Ok;
     ++m_nUnanswered;
-    return buttons == Buttons::YesNo ? Answer::No : Answer::Cancel;
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoDefaultNo ? Answer::No
+                                                                           : Answer::Cancel;
 }
 
 std::optional<QString> CScriptedDialogs::GetOpenFileName(QWidget*, const FileOptions& options) {

@@ -19,7 +19,8 @@ namespace korvel {
 // title stands for the application's display name.
 class IDialogs {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+    // YesNoDefaultNo: Yes and No with No as the default button.
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
     enum class Icon { None, Information, Warning, Error, Question };
     enum class Answer { Ok, Cancel, Yes, No };
 
@@ -29,13 +30,17 @@ public:
         QString fileName;      // proposed file name (save) or selection (open)
         QString filter;        // Qt form: "Scene Files (*.kv1)"
         QString defaultSuffix; // without the dot: "kv1"
+        // An open dialog that also takes a name that does not exist (to pick a folder by a
+        // file name in it).
+        bool acceptNewName = false;
     };
 
     virtual ~IDialogs() = default;
 
     virtual Answer MessageBox(QWidget* parent, const QString& text, Buttons buttons = Buttons::Ok,
                               Icon icon = Icon::None, const QString& title = QString()) = 0;
-    // The chosen path of an existing file, or nothing when cancelled.
+    // The chosen path of an existing file (any name with acceptNewName), or nothing when
+    // cancelled.
     virtual std::optional<QString> GetOpenFileName(QWidget* parent, const FileOptions& options) = 0;
     // The chosen path to write (the dialog confirms replacing a file), or nothing.
     virtual std::optional<QString> GetSaveFileName(QWidget* parent, const FileOptions& options) = 0;

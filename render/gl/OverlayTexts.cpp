@@ -34,7 +34,7 @@ std::span<const OverlayLine> EmptySceneHelpLines() {
              "see its description in the Status bar."},
         {15, "See also a small yellow window with a tip near the element. It appears even if the "
              "element is disabled."},
-        {16, "2. Read the chapter 'Getting Started' of the file 'KV_Collection_Help.chm'."},
+        {16, "2. Read the chapter 'Getting Started' of the file 'KV_Collection_Help.html'."},
         {17, "Open it with the menu item 'Help / HTML Help', or find it in the installation "
              "folder."},
     };

@@ -1,7 +1,13 @@
 #include "render/texture/CTx2_BMP.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
+
+#include "render/texture/CTxSerialize.h"
+#include "render/texture/TxPicture.h"
+#include "render/texture/TxPictureSource.h"
 
 namespace korvel {
 
@@ -31,6 +37,72 @@ CTx2_BMP::CTx2_BMP(TxNew tag, std::string path) : CTxTyped(tag) {
 
 std::string CTx2_BMP::GetParamDescription(int i) const {
     return i == kLink ? GetPath() : TypeParamDescription(i);
+}
+
+bool CTx2_BMP::MakeImage() {
+    m_Params[kLink].SetValue(!GetPath().empty() && TxFileExistsOnDisk(GetPath()) ? 1 : 0);
+    return LoadPicture();
+}
+
+bool CTx2_BMP::LoadPicture() {
+    if (!IsFromFile()) {
+        return false;
+    }
+    const auto fail = [this] {
+        FreeTexels();
+        SetUploadState(TXS_CURRENT);
+        return false;
+    };
+    const TxPicturePaths& paths = TxPaths();
+    std::string file = GetPath();
+    bool diagnostic = false;
+    if (file.empty()) {
+        file = paths.pathIsEmptyBitmapPath;
+        diagnostic = true;
+        if (file.empty()) {
+            return fail();
+        }
+    }
+    if (!TxFileExistsOnDisk(file)) {
+        file = paths.fileNotFoundBitmapPath;
+        diagnostic = true;
+        if (file.empty()) {
+            return fail();
+        }
+    }
+    std::optional<TxPicture> picture = DecodePicture(file);
+    if (!picture) {
+        diagnostic = true;
+        picture = DecodePicture(paths.fileNotLoadedBitmapPath);
+    }
+    if (!picture || !picture->IsValid()) {
+        return fail();
+    }
+    if (!diagnostic) {
+        const int limit = TextureExpLimit();
+        const int expX = PictureSideExponent(picture->width, limit);
+        const int expY = PictureSideExponent(picture->height, limit);
+        SetPictureExponents(expX, expY);
+        // Never larger than the rendered picture; a smaller chosen size stays.
+        if (GetExpX() > GetPicExpX()) {
+            SetSizeExponents(GetPicExpX(), GetExpY());
+        }
+        if (GetExpY() > GetPicExpY()) {
+            SetSizeExponents(GetExpX(), GetPicExpY());
+        }
+        SetPicAspect(PictureAspect(picture->width, picture->height));
+    }
+    if (!AllocTexels()) {
+        return fail();
+    }
+    const std::vector<std::uint8_t> texels =
+        PictureToTexels(*picture, GetWidth(), GetHeight(), GetAlphaByte());
+    const std::span<std::uint8_t> out = GetTexels();
+    if (texels.size() != out.size()) {
+        return fail();
+    }
+    std::copy(texels.begin(), texels.end(), out.begin());
+    return true;
 }
 
 std::string_view CTx2_BMP::TypeName() {

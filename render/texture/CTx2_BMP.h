@@ -37,6 +37,19 @@ public:
 
     // Parameter 0 ("link") is described by the path itself.
     std::string GetParamDescription(int i) const override;
+
+    // Sets "link" to whether a file exists at the path, then loads the picture.
+    bool MakeImage() override;
+
+    // Fills the texels from the linked picture, scaled to the texture's size with the
+    // texture's alpha. An empty path, a missing file or a file that cannot be decoded gives
+    // the matching diagnostic picture instead; such a picture leaves the texture's size, its
+    // picture exponents and its aspect as they are. The picture of a real file sets the
+    // picture exponents (each side the nearest power of two within the context's limit), keeps
+    // the texture no larger than them, and sets the aspect. False when not even a diagnostic
+    // picture loads; the upload state is then TXS_CURRENT, so that the drawing does not try
+    // the same file again at every frame.
+    bool LoadPicture();
 };
 
 } // namespace korvel

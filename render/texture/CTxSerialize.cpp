@@ -9,6 +9,7 @@
 
 #include "framework/archive/CArchive.h"
 #include "render/texture/CTx.h"
+#include "render/texture/TxFiles.h"
 
 namespace korvel {
 
@@ -203,12 +204,7 @@ void CTx::Serialize(CArchive& ar) {
 // ---- After reading ------------------------------------------------------------------
 
 bool TxFileExistsOnDisk(const std::string& path) {
-    if (path.empty()) {
-        return false;
-    }
-    std::error_code ec;
-    const bool found = std::filesystem::is_regular_file(std::filesystem::path(path), ec);
-    return found && !ec;
+    return TxIsRegularFile(path);
 }
 
 std::string_view TxPathFileName(std::string_view path) {

@@ -14,10 +14,12 @@
 #include "render/gl/QtDrawClock.h"
 #include "render/texture/CTx.h"
 #include "render/view/IGScDocument.h"
+#include "render/view/TextureLinkCommands.h"
 #include "render/view/ViewGLProbe.h"
 #include "res/CommandIds.h"
 #include "scene/CGOb.h"
 #include "scene/CGSc.h"
+#include "scene/TextureLinks.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -139,7 +141,12 @@ CGScView3D::CGScView3D(QWidget* parent)
             RedrawNow();
     });
     OnCommand(ID_SCENE_STRUCTURE, [this] { OnSceneStructure(); });
-    // The texture-link commands have only their states for now.
+    OnTextureLinkCommand(ID_TEX_STATISTICS, &ShowTextureStatistics);
+    OnTextureLinkCommand(ID_TEX_LINKS, &ShowTextureLinks);
+    OnTextureLinkCommand(ID_TEX_BROKEN_LINKS, &ShowBrokenLinks);
+    OnTextureLinkCommand(ID_TEX_REDIRECT_BROKEN, &RedirectBrokenLinks);
+    OnTextureLinkCommand(ID_TEX_EXPORT, &ExportTextureFiles);
+    OnTextureLinkCommand(ID_TEX_REDIRECT_ALL, &RedirectAllLinks);
     for (const int id : kStateIds)
         OnUpdateCommand(id, [this](CCmdUI& ui) { UpdateCommandState(ui); });
 }
@@ -181,20 +188,33 @@ ViewGuard CGScView3D::Guard() const {
 
 SceneTextureFacts CGScView3D::TextureFacts() const {
     SceneTextureFacts facts;
-    CGSc* scene = GetScene();
-    if (!scene)
-        return facts;
-    for (int i = 0; i < scene->GetCount(); ++i) {
-        const CGOb* obj = scene->GetObjectAt(i);
-        for (int z = 0; obj && z < obj->GetZoneCount(); ++z)
-            if (const CTx* tx = obj->GetZoneTexture(z)) {
-                facts.hasTexture = true;
-                if (tx->IsFromFile() && !tx->GetPath().empty())
-                    facts.hasFileTextures = true;
-            }
+    if (const CGSc* scene = GetScene()) {
+        facts.hasTexture = HasTextures(*scene);
+        facts.hasFileTextures = facts.hasTexture && HasFileTextures(*scene);
+        facts.hasBrokenLink = facts.hasFileTextures && HasBrokenLinks(*scene);
     }
-    facts.hasBrokenLink = !scene->BrokenLinks().empty();
     return facts;
+}
+
+template <class Command> void CGScView3D::OnTextureLinkCommand(int id, Command command) {
+    OnCommand(id, [this, command] {
+        if (!GetScene() || !Guard().Passes())
+            return;
+        TextureLinkContext ctx;
+        ctx.parent = window();
+        ctx.scene = [view = QPointer<CGScView3D>(this)]() -> CGSc* {
+            return view ? view->GetScene() : nullptr;
+        };
+        ctx.changed = [view = QPointer<CGScView3D>(this)] {
+            CDocument* doc = view ? view->GetDocument() : nullptr;
+            if (!doc)
+                return;
+            // A repaired link is part of the scene file: it must not be lost on close.
+            doc->SetModifiedFlag(true);
+            doc->UpdateAllViews(nullptr);
+        };
+        command(ctx);
+    });
 }
 
 void CGScView3D::UpdateCommandState(CCmdUI& ui) const {

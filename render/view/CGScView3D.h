@@ -135,6 +135,8 @@ private:
     void OnSpin(int id, int delta);
     // The scene's textures, for the texture-link commands.
     SceneTextureFacts TextureFacts() const;
+    // Binds a texture-link command: it runs on the view's scene while the view takes input.
+    template <class Command> void OnTextureLinkCommand(int id, Command command);
     void UpdateCommandState(CCmdUI& ui) const;
     // What a key leaves to the view: the actions on the document, the scene and the boxes.
     void CarryOut(const ViewKeyResult& result);

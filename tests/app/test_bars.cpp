@@ -7,6 +7,7 @@
 #include "app/CSpinButton.h"
 #include "app/CoordTexts.h"
 #include "framework/ui/CCmdUI.h"
+#include "framework/ui/ControlMetrics.h"
 #include "render/texture/CTx.h"
 #include "render/texture/TextureTypeRegistry.h"
 #include "res/CommandTexts.h"
@@ -126,32 +127,35 @@ TEST_F(ShellBars, EveryToolbarHoldsItsControlsInOrder) {
         EXPECT_EQ(Layout(bars().GetToolBar(band)), expected[band]);
     }
 
-    // The widths come from the widest sample in the toolbar font.
+    // The widths come from the widest sample in the toolbar font: the drop-down list's width,
+    // or wider where the combo's style needs more room to show the widest sample unclipped.
     const QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    auto comboWidth = [&](const QStringList& samples) {
+    auto comboWidth = [&](QComboBox* c, const QStringList& samples) {
         int widest = 0;
         for (const QString& s : samples)
             widest = std::max(widest, fm.horizontalAdvance(s));
-        return widest + scroll + 2 * edge + 6;
+        return std::max(widest + scroll + 2 * edge + 6, ComboWidthForTexts(*c, samples));
     };
     auto textWidth = [&](const QString& s) { return fm.horizontalAdvance(s) + 2 * edge + 2; };
     const ObjectTypeRegistry& types = run->main()->GetObjectTypes();
     QStringList typeNames{QStringLiteral(" NEW")}, sceneSamples, parSamples{QStringLiteral("PAR")};
     for (int t = 0; t < types.GetObjectTypeCount(); ++t) {
         typeNames.push_back(QString::fromStdString(types.GetObjectTypeName(t)));
-        sceneSamples.push_back(QStringLiteral("999 ") + typeNames.back());
+        sceneSamples.push_back(QStringLiteral("999. ") + typeNames.back());
         for (int k = 0; k < types.GetObjectTypeParamCount(t); ++k)
             parSamples.push_back(QString::fromStdString(types.GetObjectTypeParamName(t, k)));
     }
     parSamples.push_back(QStringLiteral("Name"));
-    EXPECT_EQ(bars().TypeCombo()->width(), comboWidth(typeNames));
-    EXPECT_EQ(bars().SceneCombo()->width(), comboWidth(sceneSamples));
-    EXPECT_EQ(bars().ParCombo()->width(), comboWidth(parSamples));
-    EXPECT_EQ(bars().RefCombo()->width(),
-              comboWidth({QStringLiteral("REF CS"), QStringLiteral("999, 999")}));
+    EXPECT_EQ(bars().TypeCombo()->width(), comboWidth(bars().TypeCombo(), typeNames));
+    EXPECT_EQ(bars().SceneCombo()->width(), comboWidth(bars().SceneCombo(), sceneSamples));
+    EXPECT_EQ(bars().ParCombo()->width(), comboWidth(bars().ParCombo(), parSamples));
+    EXPECT_EQ(
+        bars().RefCombo()->width(),
+        comboWidth(bars().RefCombo(), {QStringLiteral("REF CS"), QStringLiteral("999, 999")}));
     EXPECT_EQ(bars().ColorCombo()->width(),
-              comboWidth({"COLOR", "points", "edges", "surface", "zone 00"}));
-    EXPECT_EQ(bars().TColCombo()->width(), comboWidth({QStringLiteral("TCOL")}));
+              comboWidth(bars().ColorCombo(), {"COLOR", "points", "edges", "surface", "zone 00"}));
+    EXPECT_EQ(bars().TColCombo()->width(),
+              comboWidth(bars().TColCombo(), {QStringLiteral("TCOL"), QStringLiteral("C99")}));
     EXPECT_EQ(bars().ParEdit()->width(), textWidth(QStringLiteral("00000000NAME")));
     EXPECT_EQ(bars().CoordEdit()->width(), textWidth(QStringLiteral("00000000")));
     EXPECT_EQ(bars().TParEdit()->width(), textWidth(QStringLiteral("+00.000")));

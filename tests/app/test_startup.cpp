@@ -2,6 +2,7 @@
 // recent files from one run to the next.
 
 #include "AppHarness.h"
+#include "render/texture/TxPictureSource.h"
 
 #include "app/CAboutDlg.h"
 #include "app/CFolderArchitecture.h"
@@ -65,7 +66,6 @@ TEST_P(ShellFolders, ReportsWhatIsMissingOnce) {
     EXPECT_EQ(fa.ExamplesFolder(), c.parts.examples ? tree.Folder("Examples") : QString());
     EXPECT_EQ(ProgramPaths().textureFolderPath,
               c.parts.textures ? tree.Folder("Textures") : QString());
-    EXPECT_TRUE(ProgramPaths().lastTextureFolder.isEmpty());
 
     // The bitmaps that exist are set even when another one is missing.
     const QString errors = tree.Folder("Errors") + QLatin1Char('/');
@@ -76,6 +76,13 @@ TEST_P(ShellFolders, ReportsWhatIsMissingOnce) {
     EXPECT_EQ(ProgramPaths().pathIsEmptyBitmapPath, bitmap(1, "_path_is_empty.bmp"));
     EXPECT_EQ(ProgramPaths().fileNotFoundBitmapPath, bitmap(2, "_file_not_found.bmp"));
     EXPECT_EQ(ProgramPaths().fileNotLoadedBitmapPath, bitmap(4, "_file_not_loaded.bmp"));
+    // The texture code reads the same paths.
+    const auto raw = [](const QString& p) { return QFile::encodeName(p).toStdString(); };
+    EXPECT_EQ(TxPaths().pathIsEmptyBitmapPath, raw(bitmap(1, "_path_is_empty.bmp")));
+    EXPECT_EQ(TxPaths().fileNotFoundBitmapPath, raw(bitmap(2, "_file_not_found.bmp")));
+    EXPECT_EQ(TxPaths().fileNotLoadedBitmapPath, raw(bitmap(4, "_file_not_loaded.bmp")));
+    EXPECT_EQ(TxPaths().textureFolderPath, raw(ProgramPaths().textureFolderPath));
+    EXPECT_TRUE(TxPaths().lastTextureFolder.empty());
 
     EXPECT_EQ(
         fa.ReportText().contains(QStringLiteral("\nnot all the diagnostic files are installed")),

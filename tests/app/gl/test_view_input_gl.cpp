@@ -15,9 +15,12 @@
 #include "scene/CGOb.h"
 #include "scene/GObDefs.h"
 
+#include <QDir>
 #include <QFocusEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -412,21 +415,39 @@ TEST_F(ViewInput, TextureLinkCommandsFollowTheScenesTextures) {
     };
     // The house has a brick texture, made without a file.
     EXPECT_EQ(states(), (std::vector<bool>{true, false, false, false, false, false}));
+    // A list filled by hand is not what the states read.
     CGSc& scene = doc->GetScene();
     scene.BrokenLinks().push_back("/nowhere/tx_lost.bmp");
-    EXPECT_EQ(states(), (std::vector<bool>{true, false, true, true, false, false}));
+    EXPECT_EQ(states(), (std::vector<bool>{true, false, false, false, false, false}));
     scene.BrokenLinks().clear();
-    // A picture texture linked to a file (taken out again before anything draws it).
+
+    // A picture texture linked to a missing file.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string root = QFile::encodeName(dir.path()).toStdString();
     CGOb* obj = scene.GetObjectAt(0);
     int zone = 0;
     while (zone < obj->GetZoneCount() && obj->GetZoneTexture(zone))
         ++zone;
     ASSERT_LT(zone, obj->GetZoneCount());
-    ASSERT_TRUE(obj->SetZoneTexture(zone, std::make_unique<CTx2_BMP>(kTxNew, "/x/pic.bmp")));
+    ASSERT_TRUE(
+        obj->SetZoneTexture(zone, std::make_unique<CTx2_BMP>(kTxNew, root + "/gone/pic.bmp")));
+    EXPECT_EQ(states(), std::vector<bool>(6, true));
+
+    // Redirected through the view to a folder that holds the file: the document is modified
+    // and every view of it updated, so that the repair is saved.
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(QDir().mkpath(dir.path() + QStringLiteral("/fix")));
+    ASSERT_TRUE(picture.save(dir.path() + QStringLiteral("/fix/pic.bmp"), "BMP"));
+    CountingView& counter = Counter();
+    run->dialogs->PushOpenFile(dir.path() + QStringLiteral("/fix/any name"));
+    EXPECT_TRUE(run->main()->Router().Execute(ID_TEX_REDIRECT_BROKEN));
+    EXPECT_EQ(obj->GetZoneTexture(zone)->GetPath(), root + "/fix/pic.bmp");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_GT(counter.updates, 0);
     EXPECT_EQ(states(), (std::vector<bool>{true, true, false, false, true, true}));
     ASSERT_TRUE(obj->RemoveZoneTexture(zone));
-    // No action yet: an enabled one does nothing.
-    EXPECT_FALSE(run->main()->Router().Execute(ID_TEX_STATISTICS));
 
     // An example without textures.
     Open(QStringLiteral("street.kv1"));

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 namespace korvel::test {
@@ -22,6 +23,7 @@ struct BoxSeen {
     QString text;
     QString title;
     int buttons = 0;
+    int defaultButton = 0;
 };
 
 void AnswerNextBox(BoxSeen& seen, QMessageBox::StandardButton press) {
@@ -35,6 +37,7 @@ void AnswerNextBox(BoxSeen& seen, QMessageBox::StandardButton press) {
         seen.text = box->text();
         seen.title = box->windowTitle();
         seen.buttons = int(box->standardButtons());
+        seen.defaultButton = int(box->standardButton(box->defaultButton()));
         if (QAbstractButton* b = box->button(press))
             b->click();
         else
@@ -53,16 +56,20 @@ TEST(QtDialogs, MessageBoxesShowPlainText) {
         QMessageBox::StandardButton press;
         Answer expected;
         int shown;
+        int defaultButton;
     };
     const Case cases[] = {
-        {Buttons::Ok, QMessageBox::Ok, Answer::Ok, QMessageBox::Ok},
-        {Buttons::YesNo, QMessageBox::No, Answer::No, QMessageBox::Yes | QMessageBox::No},
+        {Buttons::Ok, QMessageBox::Ok, Answer::Ok, QMessageBox::Ok, QMessageBox::Ok},
+        {Buttons::YesNo, QMessageBox::No, Answer::No, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::Yes},
+        {Buttons::YesNoDefaultNo, QMessageBox::Yes, Answer::Yes, QMessageBox::Yes | QMessageBox::No,
+         QMessageBox::No},
         {Buttons::YesNoCancel, QMessageBox::Yes, Answer::Yes,
-         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
         {Buttons::YesNoCancel, QMessageBox::Cancel, Answer::Cancel,
-         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes},
         {Buttons::OkCancel, QMessageBox::Cancel, Answer::Cancel,
-         QMessageBox::Ok | QMessageBox::Cancel},
+         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok},
     };
     for (const Case& c : cases) {
         BoxSeen seen;
@@ -74,6 +81,7 @@ TEST(QtDialogs, MessageBoxesShowPlainText) {
         EXPECT_EQ(seen.text, text);
         EXPECT_EQ(seen.title, QStringLiteral("Korvel"));
         EXPECT_EQ(seen.buttons, c.shown);
+        EXPECT_EQ(seen.defaultButton, c.defaultButton);
     }
 }
 

@@ -30,6 +30,9 @@ TEST(EmptySceneHelp, LinesAndTheirPlaces) {
               "The scene is empty (consequently, most of the control elements are disabled).");
     EXPECT_EQ(lines[3].text, "Click on the combo box 'NEW' and select an object type (see its "
                              "description in the Status bar).");
+    // The help file it names is the one the program ships, and its chapter is there.
+    EXPECT_EQ(lines[13].text,
+              "2. Read the chapter 'Getting Started' of the file 'KV_Collection_Help.html'.");
     EXPECT_EQ(lines.back().text,
               "Open it with the menu item 'Help / HTML Help', or find it in the installation "
               "folder.");

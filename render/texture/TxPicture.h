@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace korvel {
+
+// A decoded picture: width x height RGBA pixels with straight (not premultiplied) alpha,
+// 4 bytes a pixel, the top row first.
+struct TxPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+
+    // Both sides positive and the pixels all there.
+    bool IsValid() const;
+};
+
+// Pictures larger than this are not decoded: each side at most 16384 pixels and at most
+// 40 million pixels in all (160 MB of RGBA).
+inline constexpr int kTxMaxPictureSide = 16384;
+inline constexpr std::int64_t kTxMaxPicturePixels = 40'000'000;
+// Whether a declared picture size may be decoded: both sides positive and within the limits
+// (the product is formed in 64 bits).
+bool IsAcceptablePictureSize(std::int64_t width, std::int64_t height);
+
+// Whether the first bytes of a file (at least kTxBitmapHeadBytes of them when the file has
+// that many) are those of an uncompressed Windows bitmap whose pixels need more bytes than the
+// file has. Such a file is cut short: it is refused, where a reader would fill the missing
+// rows with anything. Other files, and bitmaps whose size cannot be told from the header
+// (run-length coded), answer false.
+inline constexpr std::size_t kTxBitmapHeadBytes = 54;
+bool IsTruncatedBitmap(std::span<const std::uint8_t> head, std::int64_t fileSize);
+
+// The exponent of the power of two a picture side of `pixels` is rendered to: the nearest
+// power of two (halves rounded up: 362 gives 8, 363 gives 9), raised to at least 2 and
+// lowered to at most maxExp. A side that is not positive gives 2.
+int PictureSideExponent(int pixels, int maxExp);
+
+// width : height of a picture; 1 when either side is not positive.
+double PictureAspect(int width, int height);
+
+// The texels of a texture width x height made from the picture: the picture is laid over
+// black (its transparent parts become black, as on a cleared bitmap), scaled to the size
+// (averaging the covered pixels when it shrinks, interpolating between them when it grows),
+// and turned so that the picture's bottom row is texel row 0; every texel gets the alpha.
+// Empty for an invalid picture or a size that is not positive.
+std::vector<std::uint8_t> PictureToTexels(const TxPicture& picture, int width, int height,
+                                          std::uint8_t alpha);
+
+} // namespace korvel

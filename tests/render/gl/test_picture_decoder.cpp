@@ -1,0 +1,342 @@
+// The picture loader with Qt's image readers over small files of every kind, good and bad.
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QTemporaryDir>
+
+#include "GLTestSupport.h"
+#include "render/gl/CGLTextureSpace.h"
+#include "render/gl/PictureDecoder.h"
+#include "render/gl/TextureUpload.h"
+#include "render/texture/CTx2_BMP.h"
+#include "render/texture/TxImage.h"
+#include "render/texture/TxPictureSource.h"
+
+namespace korvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Encode(const QImage& image, const char* format, int quality = -1) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0)
+        writer.setQuality(quality);
+    EXPECT_TRUE(writer.write(image)) << format << ": " << writer.errorString().toStdString();
+    return Bytes(data.begin(), data.end());
+}
+
+QImage SolidImage(int w, int h, QRgb c) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(c);
+    return image;
+}
+
+void Put16(Bytes& b, int v) {
+    b.push_back(std::uint8_t(v & 0xFF));
+    b.push_back(std::uint8_t((v >> 8) & 0xFF));
+}
+
+// A GIF of w x h pixels of the first colour of a two-colour table. The codes stay 3 bits wide:
+// a clear code stands before every pixel, so that no table entry is ever made.
+Bytes Gif(int w, int h, QRgb c0, QRgb c1 = qRgb(0, 0, 0), int pixelsWritten = -1) {
+    Bytes b = {'G', 'I', 'F', '8', '9', 'a'};
+    Put16(b, w);
+    Put16(b, h);
+    b.insert(b.end(), {0x80, 0, 0});
+    for (QRgb c : {c0, c1})
+        b.insert(b.end(), {std::uint8_t(qRed(c)), std::uint8_t(qGreen(c)), std::uint8_t(qBlue(c))});
+    b.push_back(0x2C);
+    Put16(b, 0);
+    Put16(b, 0);
+    Put16(b, w);
+    Put16(b, h);
+    b.push_back(0);
+    b.push_back(2); // the minimum code size
+    Bytes codes;
+    std::uint32_t acc = 0;
+    int bits = 0;
+    auto putCode = [&](int code) {
+        acc |= std::uint32_t(code) << bits;
+        bits += 3;
+        while (bits >= 8) {
+            codes.push_back(std::uint8_t(acc & 0xFF));
+            acc >>= 8;
+            bits -= 8;
+        }
+    };
+    const long long n = pixelsWritten >= 0 ? pixelsWritten : (long long)w * h;
+    for (long long i = 0; i < n; ++i) {
+        putCode(4);
+        putCode(0);
+    }
+    putCode(5);
+    if (bits > 0)
+        codes.push_back(std::uint8_t(acc & 0xFF));
+    for (std::size_t i = 0; i < codes.size(); i += 255) {
+        const std::size_t len = std::min<std::size_t>(255, codes.size() - i);
+        b.push_back(std::uint8_t(len));
+        b.insert(b.end(), codes.begin() + long(i), codes.begin() + long(i + len));
+    }
+    b.push_back(0);
+    b.push_back(0x3B);
+    return b;
+}
+
+// A bitmap header that declares w x h pixels of 24 bits, followed by a few pixel bytes.
+Bytes BmpHeader(std::int32_t w, std::int32_t h) {
+    Bytes b = {'B', 'M'};
+    auto put32 = [&b](std::uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            b.push_back(std::uint8_t(v >> (8 * k)));
+    };
+    put32(54 + 64);
+    put32(0);
+    put32(54);
+    put32(40);
+    put32(std::uint32_t(w));
+    put32(std::uint32_t(h));
+    Put16(b, 1);
+    Put16(b, 24);
+    for (int k = 0; k < 6; ++k)
+        put32(0);
+    b.insert(b.end(), 64, 0x55);
+    return b;
+}
+
+Bytes Cut(Bytes b, std::size_t keep) {
+    b.resize(std::min(keep, b.size()));
+    return b;
+}
+
+// A temporary tree with the three diagnostic bitmaps (each its own colour) and the Qt decoder
+// installed.
+class PictureDecoderTest : public ::testing::Test {
+protected:
+    static constexpr QRgb kEmpty = qRgb(250, 0, 0);
+    static constexpr QRgb kNotFound = qRgb(0, 250, 0);
+    static constexpr QRgb kNotLoaded = qRgb(0, 0, 250);
+
+    void SetUp() override {
+        std::string templ = (fs::temp_directory_path() / "korvel-pictures-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
+        m_dir = templ;
+        ASSERT_TRUE(SetMaxTextureSize(1024));
+        TxPaths() = {};
+        TxPaths().pathIsEmptyBitmapPath =
+            Write("_path_is_empty.bmp", Encode(SolidImage(32, 32, kEmpty), "bmp"));
+        TxPaths().fileNotFoundBitmapPath =
+            Write("_file_not_found.bmp", Encode(SolidImage(32, 32, kNotFound), "bmp"));
+        TxPaths().fileNotLoadedBitmapPath =
+            Write("_file_not_loaded.bmp", Encode(SolidImage(32, 32, kNotLoaded), "bmp"));
+        InstallPictureDecoder();
+    }
+    void TearDown() override {
+        RemovePictureDecoder();
+        TxPaths() = {};
+        SetMaxTextureSize(64);
+        std::error_code ec;
+        fs::remove_all(m_dir, ec);
+    }
+    std::string Write(const std::string& name, const Bytes& bytes) {
+        const std::string path = (m_dir / name).string();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return path;
+    }
+    // Every texel's colour is c (within tol) and its alpha the texture's.
+    static void ExpectAll(const CTx& tx, QRgb c, int tol) {
+        const auto t = tx.GetTexels();
+        ASSERT_FALSE(t.empty());
+        for (std::size_t i = 0; i < t.size(); i += 4) {
+            ASSERT_NEAR(t[i], qRed(c), tol) << i / 4;
+            ASSERT_NEAR(t[i + 1], qGreen(c), tol) << i / 4;
+            ASSERT_NEAR(t[i + 2], qBlue(c), tol) << i / 4;
+            ASSERT_EQ(t[i + 3], tx.GetAlphaByte());
+        }
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(PictureDecoderTest, EachFormatLoadsAndASingleColourStaysThatColour) {
+    const QRgb c = qRgb(200, 120, 40);
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        int width, height;
+        int tol;
+    };
+    const Case cases[] = {
+        {"a.bmp", Encode(SolidImage(300, 200, c), "bmp"), 300, 200, 0},
+        {"a.jpg", Encode(SolidImage(360, 180, c), "jpeg", 95), 360, 180, 3},
+        {"a.gif", Gif(40, 30, c), 40, 30, 0},
+        {"a.ico", Encode(SolidImage(48, 48, c), "ico"), 48, 48, 0},
+        // The content decides, not the name.
+        {"bitmap-named.jpg", Encode(SolidImage(20, 20, c), "bmp"), 20, 20, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const std::string path = Write(k.name, k.bytes);
+        const std::optional<TxPicture> picture = DecodePictureFile(path);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->width, k.width);
+        EXPECT_EQ(picture->height, k.height);
+
+        CTx2_BMP tx(kTxNew, path);
+        ASSERT_TRUE(tx.SetSizeExponents(10, 10));
+        ASSERT_TRUE(tx.MakeImage());
+        EXPECT_EQ(tx.GetIntParam(CTx2_BMP::kLink), 1);
+        EXPECT_EQ(tx.GetWidth(), 1 << PictureSideExponent(k.width, 10));
+        EXPECT_EQ(tx.GetHeight(), 1 << PictureSideExponent(k.height, 10));
+        EXPECT_DOUBLE_EQ(tx.GetPicAspect(), double(k.width) / k.height);
+        ExpectAll(tx, c, k.tol);
+    }
+}
+
+TEST_F(PictureDecoderTest, SidesOf362And363PixelsGive256And512) {
+    CTx2_BMP tx(kTxNew, Write("edge.bmp", Encode(SolidImage(362, 363, qRgb(1, 2, 3)), "bmp")));
+    ASSERT_TRUE(tx.SetSizeExponents(10, 10));
+    ASSERT_TRUE(tx.MakeImage());
+    EXPECT_EQ(tx.GetPicWidth(), 256);
+    EXPECT_EQ(tx.GetPicHeight(), 512);
+    EXPECT_EQ(tx.GetWidth(), 256);
+    EXPECT_EQ(tx.GetHeight(), 512);
+}
+
+TEST_F(PictureDecoderTest, TexelZeroIsTheLowerLeftPixel) {
+    QImage image = SolidImage(8, 8, qRgb(0, 0, 0));
+    image.setPixel(0, 7, qRgb(255, 255, 255));
+    CTx2_BMP tx(kTxNew, Write("corner.bmp", Encode(image, "bmp")));
+    ASSERT_TRUE(tx.SetSizeExponents(3, 3));
+    ASSERT_TRUE(tx.MakeImage());
+    EXPECT_EQ(tx.GetTexels()[0], 255);
+    EXPECT_EQ(tx.GetTexels()[4], 0);
+}
+
+TEST_F(PictureDecoderTest, BadFilesGetTheirDiagnosticPicturesAndKeepTheSize) {
+    const QRgb c = qRgb(10, 20, 30);
+    const Bytes bmp = Encode(SolidImage(64, 64, c), "bmp");
+    const Bytes png = Encode(SolidImage(16, 16, c), "png");
+    ASSERT_EQ(::mkfifo((m_dir / "fifo.bmp").c_str(), 0600), 0);
+    fs::create_directory(m_dir / "folder.bmp");
+    struct Case {
+        const char* what;
+        std::string path;
+        QRgb expected;
+    };
+    const Case cases[] = {
+        {"empty path", "", kEmpty},
+        {"missing file", (m_dir / "missing.bmp").string(), kNotFound},
+        {"a folder", (m_dir / "folder.bmp").string(), kNotFound},
+        {"a FIFO", (m_dir / "fifo.bmp").string(), kNotFound},
+        {"an endless device", "/dev/zero", kNotFound},
+        {"an empty file", Write("empty.bmp", {}), kNotLoaded},
+        {"a truncated bitmap", Write("cut.bmp", Cut(bmp, 200)), kNotLoaded},
+        {"a bitmap header only", Write("head.bmp", Cut(bmp, 30)), kNotLoaded},
+        {"a truncated GIF", Write("cut.gif", Cut(Gif(40, 30, c), 30)), kNotLoaded},
+        {"a corrupt JPEG", Write("bad.jpg", Bytes{0xFF, 0xD8, 0xFF, 0x12, 0x34, 0x00, 0x99, 1, 2}),
+         kNotLoaded},
+        {"text named .bmp", Write("text.bmp", Bytes(500, 'a')), kNotLoaded},
+        {"a PNG (not a texture format)", Write("png.bmp", png), kNotLoaded},
+        {"a metafile (no reader here)",
+         Write("m.wmf", Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0x10, 0x27, 0x10, 0x27}),
+         kNotLoaded},
+        {"a huge declared bitmap", Write("huge.bmp", BmpHeader(100000, 100000)), kNotLoaded},
+        {"a negative bitmap width", Write("neg.bmp", BmpHeader(-64, 64)), kNotLoaded},
+        {"a zero bitmap height", Write("zero.bmp", BmpHeader(64, 0)), kNotLoaded},
+        {"a huge declared GIF", Write("huge.gif", Gif(65535, 65535, c, c, 4)), kNotLoaded},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CTx2_BMP tx(kTxNew, k.path);
+        ASSERT_TRUE(tx.SetSizeExponents(7, 5));
+        tx.SetPictureExponents(8, 8);
+        ASSERT_TRUE(tx.SetPicAspect(1.25));
+        ASSERT_TRUE(tx.MakeImage());
+        EXPECT_EQ(tx.GetWidth(), 128);
+        EXPECT_EQ(tx.GetHeight(), 32);
+        EXPECT_EQ(tx.GetPicExpX(), 8);
+        EXPECT_DOUBLE_EQ(tx.GetPicAspect(), 1.25);
+        ExpectAll(tx, k.expected, 0);
+    }
+}
+
+// The picture reaches OpenGL: level 0 of the uploaded texture holds it.
+class PictureUploadTest : public GLTest {
+protected:
+    void SetUp() override {
+        GLTest::SetUp();
+        if (IsSkipped())
+            return;
+        ASSERT_TRUE(m_dir.isValid());
+        space = std::make_unique<CGLTextureSpace>(m_gl.Context());
+        InstallPictureDecoder();
+        TxPaths() = {};
+    }
+    void TearDown() override {
+        RemovePictureDecoder();
+        TxPaths() = {};
+        space.reset();
+        GLTest::TearDown();
+    }
+    std::string Save(const QString& name, const QImage& image) {
+        const QString path = m_dir.filePath(name);
+        EXPECT_TRUE(image.save(path, "BMP"));
+        return QFile::encodeName(path).toStdString();
+    }
+    QTemporaryDir m_dir;
+    std::unique_ptr<CGLTextureSpace> space;
+};
+
+TEST_F(PictureUploadTest, ThePictureIsTheTextureAndAMissingDiagnosticUploadsNothing) {
+    CTx2_BMP tx(kTxNew, Save(QStringLiteral("p.bmp"), SolidImage(40, 20, qRgb(200, 40, 10))));
+    ASSERT_TRUE(tx.SetSizeExponents(5, 4));
+    ASSERT_TRUE(UploadTexture(tx, space->ReleaseFunction()));
+    ASSERT_NE(tx.GetGLName(), 0u);
+    glBindTexture(GL_TEXTURE_2D, tx.GetGLName());
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+    ASSERT_EQ(w, 32);
+    ASSERT_EQ(h, 16);
+    std::vector<std::uint8_t> level(std::size_t(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    for (std::size_t i = 0; i < level.size(); i += 4) {
+        ASSERT_EQ(level[i], 200);
+        ASSERT_EQ(level[i + 1], 40);
+        ASSERT_EQ(level[i + 2], 10);
+        ASSERT_EQ(level[i + 3], tx.GetAlphaByte());
+    }
+
+    // A link to a missing file without the "not found" picture: no GL name, and not retried.
+    CTx2_BMP lost(kTxNew,
+                  QFile::encodeName(m_dir.filePath(QStringLiteral("gone.bmp"))).toStdString());
+    EXPECT_FALSE(UploadTexture(lost, space->ReleaseFunction()));
+    EXPECT_EQ(lost.GetGLName(), 0u);
+    EXPECT_EQ(lost.GetUploadState(), TXS_CURRENT);
+    EXPECT_TRUE(UploadTexture(lost, space->ReleaseFunction()));
+    tx.DeleteGLTexture();
+}
+
+} // namespace
+} // namespace korvel::test
