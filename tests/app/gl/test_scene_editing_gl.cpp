@@ -169,6 +169,8 @@ TEST_F(ShellEditing, ANewBoxShowsInTheSceneComboTheTreeAndTheTable) {
 
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(run->TakeEvents(), (std::vector<int>{SCEVT_OBJECT_CREATED}));
+    // The status bar counts the box's six faces.
+    EXPECT_EQ(bars().GetStatusBar()->PaneText(CGScStatusBar::PANE_FACES), QStringLiteral("6"));
     EXPECT_EQ(SceneRows(),
               (std::vector<QString>{QStringLiteral(" SCENE"), QStringLiteral("1. 3D_Box")}));
     EXPECT_EQ(bars().SceneCombo()->currentIndex(), 1);
