@@ -232,7 +232,9 @@ TEST_F(ShellBars, CombosStartWithTheirTitleRowsAndItemData) {
                          bars().CoordCombo(), bars().RefCombo(), bars().ColorCombo(),
                          bars().TexCombo(), bars().TParCombo(), bars().TColCombo()})
         EXPECT_EQ(c->currentIndex(), 0);
-    EXPECT_EQ(bars().ParEdit()->text(), QStringLiteral("00000000NAME"));
+    // The edit was sized on its sample text; without a parameter to show it stands empty.
+    run->main()->Router().RunUpdatePass();
+    EXPECT_TRUE(bars().ParEdit()->text().isEmpty());
     EXPECT_TRUE(bars().TextureStatic()->text().isEmpty());
 }
 
