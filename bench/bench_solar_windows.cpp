@@ -16,12 +16,12 @@
 #include <QApplication>
 #include <QImage>
 
-#include "app/SceneEvents.h"
 #include "bench/BenchCity.h"
 #include "render/view/CGScView3D.h"
 #include "scene/CGSc.h"
 #include "solar/ui/CWndFunc_YearRad.h"
 #include "solar/ui/ISolarHost.h"
+#include "solar/ui/SceneEvents.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 
 #include <memory>
 
-#include "app/SceneEvents.h"
 #include "solar/engine/CCollectorSystem.h"
 #include "solar/engine/CDaySampling.h"
 #include "solar/engine/CShadingEngine.h"
 #include "solar/engine/SolarEngineDefs.h"
 #include "solar/ui/CSolarRecalc.h"
 #include "solar/ui/CWndFunc.h"
+#include "solar/ui/SceneEvents.h"
 #include "solar/ui/SolarLegend.h"
 
 namespace korvel {

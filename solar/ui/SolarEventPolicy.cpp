@@ -1,6 +1,6 @@
 #include "solar/ui/SolarEventPolicy.h"
 
-#include "app/SceneEvents.h"
+#include "solar/ui/SceneEvents.h"
 
 namespace korvel {
 

@@ -8,7 +8,6 @@
 #include "solar/ui/CWndFunc_YearRad.h"
 #include "solar/ui/ISolarHost.h"
 
-#include "app/SceneEvents.h"
 #include "foundation/SunTime.h"
 #include "framework/ui/CScriptedDialogs.h"
 #include "framework/ui/NumberText.h"
@@ -23,6 +22,7 @@
 #include "solar/engine/CSolarYearShading.h"
 #include "solar/engine/CSolarYearSums.h"
 #include "solar/engine/SolarTestScenes.h"
+#include "solar/ui/SceneEvents.h"
 
 #include <gtest/gtest.h>
 

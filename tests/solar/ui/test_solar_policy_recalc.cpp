@@ -5,7 +5,7 @@
 #include "solar/ui/CSolarRecalc.h"
 #include "solar/ui/SolarEventPolicy.h"
 
-#include "app/SceneEvents.h"
+#include "solar/ui/SceneEvents.h"
 
 #include <gtest/gtest.h>
 
