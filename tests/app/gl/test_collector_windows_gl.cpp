@@ -1,65 +1,24 @@
 // The Solar Day and Solar Year windows in the running program with scenes: the events of
 // edits, closing the scene frame under the windows with a recomputation pending, quitting.
 
-#include "../AppHarness.h"
+#include "../CollectorWindowsRun.h"
 
 #include "app/SceneEvents.h"
 #include "framework/ui/CCmdUI.h"
 #include "scene/CGOb_RArrI.h"
 #include "scene/CGSc.h"
 #include "solar/ui/CCmnFrame.h"
-#include "solar/ui/CWndFunc_DayRad.h"
-#include "solar/ui/CWndFunc_YearRad.h"
-
-#include <QImage>
 
 namespace korvel::test {
 namespace {
 
-class CollectorWindowsScenes : public ::testing::Test {
+class CollectorWindowsScenes : public CollectorWindowsRun {
 protected:
     void SetUp() override {
         if (!HasViewGL())
             GTEST_SKIP() << "no OpenGL context with 8 stencil bits";
-        SolarDaySettings() = CSolarDaySettings{};
-        SolarYearSettings() = CSolarYearSettings{};
-        run = std::make_unique<AppRun>(tree);
-        ASSERT_TRUE(run->Start({QStringLiteral("-nothing")}));
-        run->dialogs->Clear();
+        CollectorWindowsRun::SetUp();
     }
-    void TearDown() override { run.reset(); }
-    CGScCtrlBars& bars() const { return run->bars(); }
-    bool Enabled(int id) const { return run->main()->Router().QueryState(id).IsEnabled(); }
-    bool Execute(int id) {
-        const bool done = run->main()->Router().Execute(id);
-        Settle();
-        return done;
-    }
-    CWndFunc_DayRad* Day() const {
-        return dynamic_cast<CWndFunc_DayRad*>(
-            bars().GetSolarWindow(CGScCtrlBars::SolarWnd::SolarDay));
-    }
-    CWndFunc_YearRad* Year() const {
-        return dynamic_cast<CWndFunc_YearRad*>(
-            bars().GetSolarWindow(CGScCtrlBars::SolarWnd::SolarYear));
-    }
-    // Until both windows have recomputed.
-    void Settle() {
-        for (int k = 0; k < 100000; ++k) {
-            const bool busy = (Day() && Day()->IsBusy()) || (Year() && Year()->IsBusy());
-            if (!busy)
-                break;
-            QApplication::processEvents();
-        }
-        Pump();
-    }
-    static void Paint(CWndFunc* w) {
-        QImage image(w->size(), QImage::Format_RGB32);
-        w->PaintInto(image);
-    }
-
-    InstallTree tree;
-    std::unique_ptr<AppRun> run;
 };
 
 TEST_F(CollectorWindowsScenes, TheWindowsFollowEditsOfTheActiveScene) {
