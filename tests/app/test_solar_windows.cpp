@@ -1,6 +1,7 @@
 // The Sun toolbar's openers, the 'solar' frames and the table window in the running program.
 
 #include "AppHarness.h"
+#include "solar/ui/SolarWindowState.h"
 
 #include "foundation/CBirdModel.h"
 #include "framework/ui/CCmdUI.h"
@@ -50,17 +51,14 @@ class SolarWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         // The windows' program-wide state as at program start.
-        g_birdWndModel = CBirdModel();
-        g_nBirdPage = 3;
-        g_nBirdSelPage2 = g_nBirdSelPage3 = 1;
+        ResetBirdWndState();
         run = std::make_unique<AppRun>(tree);
         ASSERT_TRUE(run->Start({QStringLiteral("-nothing")}));
         run->dialogs->Clear();
     }
     void TearDown() override {
         run.reset();
-        g_birdWndModel = CBirdModel();
-        g_nBirdPage = 3;
+        ResetBirdWndState();
     }
     CGScCtrlBars& bars() const { return run->bars(); }
     bool Enabled(int id) const { return run->main()->Router().QueryState(id).IsEnabled(); }

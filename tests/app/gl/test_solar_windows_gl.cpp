@@ -3,6 +3,7 @@
 // in any order with every window open.
 
 #include "app/AppHarness.h"
+#include "solar/ui/SolarWindowState.h"
 
 #include "app/CClimateWnd.h"
 #include "framework/ui/CCmdUI.h"
@@ -29,32 +30,19 @@ void Flush() {
     Pump();
 }
 
-void ResetSolarState() {
-    g_climateWndClimate = CClimate();
-    g_climateWndLatitude.SetValue(45.0);
-    g_nClimatePage = 3;
-    g_nClimateRow = 0;
-    g_nClimateCursor = 1;
-    g_nClimateMonthMode = 1;
-    g_bClimateLocked = false;
-    g_bClimateMeanDay = false;
-    g_birdWndModel = CBirdModel();
-    g_nBirdPage = 3;
-}
-
 class SolarWindowsGL : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!HasViewGL())
             GTEST_SKIP() << "no OpenGL context with 8 stencil bits";
-        ResetSolarState();
+        ResetSolarWndState();
         run = std::make_unique<AppRun>(tree);
         ASSERT_TRUE(run->Start({QStringLiteral("-nothing")}));
         run->dialogs->Clear();
     }
     void TearDown() override {
         run.reset();
-        ResetSolarState();
+        ResetSolarWndState();
     }
     CGScDoc* OpenScene(const QString& name, double latitude) {
         const QString path = tree.File(name);

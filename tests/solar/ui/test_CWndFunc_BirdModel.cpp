@@ -1,5 +1,8 @@
 #include "solar/ui/CWndFunc_BirdModel.h"
 
+#include "HighlightRows.h"
+#include "SolarWindowState.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -8,23 +11,19 @@
 namespace korvel {
 namespace {
 
+using test::YellowRows;
+
 // The Bird window in a frame of its own title, its program-wide state as at program start.
 class BirdWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_birdWndModel = CBirdModel();
-        g_nBirdPage = 3;
-        g_nBirdSelPage2 = g_nBirdSelPage3 = 1;
+        test::ResetBirdWndState();
         frame.setWindowTitle(QStringLiteral("Bird Clear Sky Model"));
         bird = new CWndFunc_BirdModel;
         frame.setWidget(bird);
         frame.resize(700, 600);
     }
-    void TearDown() override {
-        g_birdWndModel = CBirdModel();
-        g_nBirdPage = 3;
-        g_nBirdSelPage2 = g_nBirdSelPage3 = 1;
-    }
+    void TearDown() override { test::ResetBirdWndState(); }
     QString Legend() {
         QImage image(bird->size(), QImage::Format_RGB32);
         bird->PaintInto(image);
@@ -217,24 +216,6 @@ TEST_F(BirdWindow, PageTwoStartsItsCurveListWithATrailingComma) {
                 found = (image.pixel(x, y) & 0xffffff) == c;
         EXPECT_TRUE(found) << "curve " << i;
     }
-}
-
-} // namespace
-} // namespace korvel
-
-namespace korvel {
-namespace {
-
-// The rows of an image that hold highlight yellow.
-std::vector<int> YellowRows(const QImage& image) {
-    std::vector<int> rows;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) == 0xffff00) {
-                rows.push_back(y);
-                break;
-            }
-    return rows;
 }
 
 TEST_F(BirdWindow, TheSelectedParameterLineIsHighlighted) {

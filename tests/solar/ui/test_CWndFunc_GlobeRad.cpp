@@ -1,5 +1,8 @@
 #include "solar/ui/CWndFunc_GlobeRad.h"
 
+#include "HighlightRows.h"
+#include "SolarWindowState.h"
+
 #include "foundation/SunTime.h"
 #include "framework/ui/CScriptedDialogs.h"
 #include "scene/CGSc.h"
@@ -16,6 +19,8 @@
 
 namespace korvel {
 namespace {
+
+using test::YellowRows;
 
 // The program around the window: one scene, a scene frame title, perhaps a Bird window frame,
 // and a log of what the window did to them.
@@ -37,22 +42,10 @@ struct FakeHost : ISolarHost {
     QMdiSubWindow* GetBirdModelFrame() const override { return birdFrame; }
 };
 
-void ResetClimateState() {
-    g_climateWndClimate = CClimate();
-    g_climateWndLatitude.SetValue(45.0);
-    g_nClimatePage = 3;
-    g_nClimateCursor = 1;
-    g_nClimateRow = 0;
-    g_nClimateMonthMode = 1;
-    g_bClimateLocked = false;
-    g_bClimateMeanDay = false;
-    g_birdWndModel = CBirdModel();
-}
-
 class ClimateWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetClimateState();
+        test::ResetSolarWndState();
         auto scripted = std::make_unique<CScriptedDialogs>();
         dialogs = scripted.get();
         previous = InstallUiDialogs(std::move(scripted));
@@ -69,7 +62,7 @@ protected:
     }
     void TearDown() override {
         InstallUiDialogs(std::move(previous));
-        ResetClimateState();
+        test::ResetSolarWndState();
     }
     int FirstType() const {
         for (int t = 0; t < types.GetObjectTypeCount(); ++t)
@@ -427,23 +420,6 @@ TEST_F(ClimateWindow, RightClickTurnsThePages) {
     EXPECT_EQ(window->XAxis(), (CAxisRange{1, 365, 12}));
     window->OnRButtonDown();
     EXPECT_EQ(g_nClimatePage, 3);
-}
-
-} // namespace
-} // namespace korvel
-
-namespace korvel {
-namespace {
-
-std::vector<int> YellowRows(const QImage& image) {
-    std::vector<int> rows;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) == 0xffff00) {
-                rows.push_back(y);
-                break;
-            }
-    return rows;
 }
 
 TEST_F(ClimateWindow, TheLatitudeRowOrAMonthCellIsHighlighted) {
