@@ -347,6 +347,10 @@ void CWndFunc::resizeEvent(QResizeEvent* event) {
         return;
     if (QMdiSubWindow* frame = GetParentFrame(); frame && frame->isMinimized())
         return;
+    TakeClientSize();
+}
+
+void CWndFunc::TakeClientSize() {
     m_rcClient = rect();
     m_nClientW = width();
     m_nClientH = height();
@@ -368,14 +372,8 @@ void CWndFunc::PaintInto(QPaintDevice& device) {
     if (m_pMemDC)
         return;
     // A hidden window may not have had its resize event yet.
-    if (rect() != m_rcClient && width() > 0 && height() > 0) {
-        m_rcClient = rect();
-        m_nClientW = width();
-        m_nClientH = height();
-        m_nPlotW = m_nClientW - 2 * m_nMarginX;
-        m_nPlotH = m_nClientH - 2 * m_nMarginY;
-        MapToPixels();
-    }
+    if (rect() != m_rcClient && width() > 0 && height() > 0)
+        TakeClientSize();
     BeforePaint();
     if (CWndTable* table = FindTableWnd(); table && table->Source() == this) {
         if (m_nFuncs == 0 || m_nPoints == 0)

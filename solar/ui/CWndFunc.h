@@ -201,6 +201,8 @@ protected:
     bool m_bKeysEnabled = true;
 
 private:
+    // The client and plot sizes of the widget's size now, and the curves mapped to them.
+    void TakeClientSize();
     void DrawText(const QRect& rect, int flags, const QString& text, const QColor& color,
                   const QColor& background);
     int DrawTextRun(const QString& text, const QColor& color, const QColor& background);
