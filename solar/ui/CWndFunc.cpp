@@ -579,4 +579,11 @@ CWndFunc* FindActivePlotWnd() {
     return detail::FindTopmostPane<CWndFunc>();
 }
 
+bool TurnPage(int& page) {
+    if (page < 1 || page > 3)
+        return false;
+    page = page % 3 + 1;
+    return true;
+}
+
 } // namespace korvel

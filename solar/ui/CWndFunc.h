@@ -216,4 +216,8 @@ private:
 // without an active MDI child or when there is none.
 CWndFunc* FindActivePlotWnd();
 
+// The right mouse button's turn of a window's pages 1 - 3: the next page, after page 3 page 1;
+// false, and the page kept, for a page outside 1 - 3.
+bool TurnPage(int& page);
+
 } // namespace korvel

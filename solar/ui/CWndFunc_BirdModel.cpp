@@ -258,10 +258,8 @@ void CWndFunc_BirdModel::OnKeyDown(int key) {
 }
 
 void CWndFunc_BirdModel::OnRButtonDown() {
-    if (g_nBirdPage >= 1 && g_nBirdPage <= 3) {
-        g_nBirdPage = g_nBirdPage % 3 + 1;
+    if (TurnPage(g_nBirdPage))
         RebuildPage(CurveCount(g_nBirdPage), kPoints, 0, 90);
-    }
     CWndFunc::OnRButtonDown();
 }
 

@@ -509,10 +509,8 @@ void CWndFunc_GlobeRad::OnKeyDown(int key) {
 }
 
 void CWndFunc_GlobeRad::OnRButtonDown() {
-    if (g_nClimatePage >= 1 && g_nClimatePage <= 3) {
-        g_nClimatePage = g_nClimatePage % 3 + 1;
+    if (TurnPage(g_nClimatePage))
         Rebuild();
-    }
     CWndFunc::OnRButtonDown();
 }
 

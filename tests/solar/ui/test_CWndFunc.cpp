@@ -295,5 +295,18 @@ TEST(CWndFunc, WithoutArraysOnlyTheBackground) {
     EXPECT_EQ(At(image, 20, 20), 0xffffffu);
 }
 
+TEST(CWndFunc, TurnPageGoesRoundThePagesAndKeepsAnOtherPage) {
+    struct {
+        int page;
+        bool turned;
+        int after;
+    } const cases[] = {{1, true, 2}, {2, true, 3}, {3, true, 1}, {0, false, 0}, {4, false, 4}};
+    for (const auto& c : cases) {
+        int page = c.page;
+        EXPECT_EQ(TurnPage(page), c.turned) << c.page;
+        EXPECT_EQ(page, c.after) << c.page;
+    }
+}
+
 } // namespace
 } // namespace korvel
