@@ -1,10 +1,7 @@
 #include "solar/ui/CWndFunc_DayRad.h"
 
-#include <QMdiSubWindow>
-
 #include "foundation/SunTime.h"
 #include "scene/CGSc.h"
-#include "solar/ui/CWndTable.h"
 #include "solar/ui/ISolarHost.h"
 
 namespace korvel {
@@ -56,14 +53,8 @@ bool CWndFunc_DayRad::IsFuncShown(int i) const {
     return i != 0;
 }
 
-QString CWndFunc_DayRad::GetValueText(int i, int j) const {
-    if (i != 0)
-        return CWndFunc::GetValueText(i, j);
-    if (!HasArrays())
-        return QStringLiteral("!m_pA");
-    if (j < 0 || j >= m_nPoints)
-        return QStringLiteral("a?");
-    return QString::fromStdString(ClockText(m_pA[j]));
+QString CWndFunc_DayRad::ArgValueText(double arg) const {
+    return QString::fromStdString(ClockText(arg));
 }
 
 void CWndFunc_DayRad::InitFuncs() {
@@ -105,18 +96,11 @@ void CWndFunc_DayRad::SetYAxis() {
         CWndFunc::SetYAxis();
 }
 
-void CWndFunc_DayRad::BeforePaint() {
-    if (QMdiSubWindow* frame = GetParentFrame())
-        frame->setWindowTitle(GetTitle());
-}
-
 CSolarLegend CWndFunc_DayRad::MakeLegend() const {
     const CSolarDaySettings& g = SolarDaySettings();
     CSolarDayLegendInputs in;
-    in.frameTitle = GetTitle().toStdString();
+    SetLegendWindow(in);
     in.page = g.page;
-    in.hasScene = m_pScene != nullptr;
-    in.system = &m_system;
     in.latitude = g.latitude;
     in.monthMode = g.sky.monthMode;
     in.skyMode = g.sky.skyMode;
@@ -141,33 +125,25 @@ void CWndFunc_DayRad::OnKeyDown(int key) {
     if (KeysEnabled() && !IsBusy()) {
         CSolarDaySettings& g = SolarDaySettings();
         bool rebuild = true;
-        switch (key) {
-        case Qt::Key_1:
-        case Qt::Key_2:
-        case Qt::Key_3: {
-            const int page = key - Qt::Key_0;
-            rebuild = page != g.page;
-            g.page = page;
-            break;
-        }
-        case Qt::Key_E:
-            rebuild = false;
-            if (g.page == 3 && EditEfficiency())
-                Host().NotifySolarWnds(SCEVT_SOLAR_DATA_CHANGED);
-            break;
-        case Qt::Key_M:
-            g.sky.monthMode = g.sky.monthMode == SOLMONTH_SPLINE ? SOLMONTH_CONST : SOLMONTH_SPLINE;
-            break;
-        case Qt::Key_V:
-            g.sky.skyMode = (g.sky.skyMode + 1) % 3;
-            break;
-        case Qt::Key_Y:
-            if (g.sky.skyMode == SOLSKY_RANDOM)
-                g.sky.cloudYear = (g.sky.cloudYear + 1) % CCloudSequence::kCloudYears;
-            break;
-        default:
-            rebuild = false;
-            break;
+        if (const std::optional<bool> taken = TakePageKey(key, g.page)) {
+            rebuild = *taken;
+        } else {
+            switch (key) {
+            case Qt::Key_M:
+                g.sky.monthMode =
+                    g.sky.monthMode == SOLMONTH_SPLINE ? SOLMONTH_CONST : SOLMONTH_SPLINE;
+                break;
+            case Qt::Key_V:
+                g.sky.skyMode = (g.sky.skyMode + 1) % 3;
+                break;
+            case Qt::Key_Y:
+                if (g.sky.skyMode == SOLSKY_RANDOM)
+                    g.sky.cloudYear = (g.sky.cloudYear + 1) % CCloudSequence::kCloudYears;
+                break;
+            default:
+                rebuild = false;
+                break;
+            }
         }
         if (rebuild)
             AfterKey();
@@ -177,10 +153,8 @@ void CWndFunc_DayRad::OnKeyDown(int key) {
 
 void CWndFunc_DayRad::OnRButtonDown() {
     CSolarDaySettings& g = SolarDaySettings();
-    if (KeysEnabled() && !IsBusy() && g.page >= 1 && g.page <= 3) {
-        g.page = g.page % 3 + 1;
+    if (KeysEnabled() && !IsBusy() && TurnPage(g.page))
         AfterKey();
-    }
     CWndFunc::OnRButtonDown();
 }
 
@@ -278,11 +252,6 @@ void CWndFunc_DayRad::BuildPage() {
         MapToPixels();
     }
     update();
-}
-
-void CWndFunc_DayRad::ClearTableIfMine() {
-    if (CWndTable* table = FindTableWnd(); table && table->Source() == this)
-        table->Clear();
 }
 
 } // namespace korvel

@@ -39,11 +39,9 @@ public:
     int GetPage() const override;
     QString GetTitle() const override;
     bool IsFuncShown(int i) const override;
-    QString GetValueText(int i, int j) const override;
     void InitFuncs() override;
     void Evaluate() override;
     void SetYAxis() override;
-    void BeforePaint() override;
     void DrawExtra() override;
 
     const CSolarDayShading& Shading() const { return m_shading; }
@@ -56,6 +54,7 @@ public:
     void OnRButtonDown() override;
 
 protected:
+    QString ArgValueText(double arg) const override;
     SolarEventAction EventAction(int code, bool hasScene, bool sameScene,
                                  bool sameDay) const override;
     bool ApplyAction(SolarEventAction action) override;
@@ -69,7 +68,6 @@ private:
     void BuildPage();
     // After a key: the page again from the stored shading, or the table emptied.
     void AfterKey();
-    void ClearTableIfMine();
 
     CSolarDayShading m_shading;
     CSolarDayCurves m_curves;

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QMdiSubWindow>
 
 #include "framework/ui/IDialogs.h"
 #include "framework/ui/NumberText.h"
 #include "render/view/CGScView3D.h"
 #include "scene/CGSc.h"
 #include "solar/ui/CDlgEfficiency.h"
+#include "solar/ui/CWndTable.h"
 #include "solar/ui/ISolarHost.h"
 
 namespace korvel {
@@ -75,6 +77,51 @@ void CWndFunc_SolRad::OnSceneEvent(int code) {
         m_system.Clear();
     }
     m_recalc.Post(action);
+}
+
+QString CWndFunc_SolRad::GetValueText(int i, int j) const {
+    if (i != 0)
+        return CWndFunc::GetValueText(i, j);
+    if (!HasArrays())
+        return QStringLiteral("!m_pA");
+    if (j < 0 || j >= m_nPoints)
+        return QStringLiteral("a?");
+    return ArgValueText(m_pA[j]);
+}
+
+void CWndFunc_SolRad::BeforePaint() {
+    if (QMdiSubWindow* frame = GetParentFrame())
+        frame->setWindowTitle(GetTitle());
+}
+
+void CWndFunc_SolRad::SetLegendWindow(CSolarLegendInputs& in) const {
+    in.frameTitle = GetTitle().toStdString();
+    in.hasScene = m_pScene != nullptr;
+    in.system = &m_system;
+}
+
+std::optional<bool> CWndFunc_SolRad::TakePageKey(int key, int& page) {
+    switch (key) {
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3: {
+        const int chosen = key - Qt::Key_0;
+        const bool rebuild = chosen != page;
+        page = chosen;
+        return rebuild;
+    }
+    case Qt::Key_E:
+        if (page == 3 && EditEfficiency())
+            Host().NotifySolarWnds(SCEVT_SOLAR_DATA_CHANGED);
+        return false;
+    default:
+        return std::nullopt;
+    }
+}
+
+void CWndFunc_SolRad::ClearTableIfMine() {
+    if (CWndTable* table = FindTableWnd(); table && table->Source() == this)
+        table->Clear();
 }
 
 QString CWndFunc_SolRad::SolarTitle(const QString& name) const {

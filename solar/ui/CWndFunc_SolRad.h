@@ -13,6 +13,7 @@
 // curves.
 
 #include <memory>
+#include <optional>
 
 #include "solar/engine/CCollectorSystem.h"
 #include "solar/engine/CDaySampling.h"
@@ -64,6 +65,11 @@ public:
     // follows once the events stop.
     void OnSceneEvent(int code) override;
 
+    // The argument column (curve 0) as ArgValueText writes it; the curves as the plot base.
+    QString GetValueText(int i, int j) const override;
+    // The frame title follows the scene.
+    void BeforePaint() override;
+
 protected:
     explicit CWndFunc_SolRad(std::unique_ptr<ISolarHost> host, QWidget* parent = nullptr);
 
@@ -72,12 +78,25 @@ protected:
     virtual SolarEventAction EventAction(int code, bool hasScene, bool sameScene,
                                          bool sameDay) const = 0;
 
+    // The text of one argument value in the table.
+    virtual QString ArgValueText(double arg) const = 0;
+
     ISolarHost& Host() const { return *m_pHost; }
     // The frame title "<name> of <scene>" or "<name> (no scene)".
     QString SolarTitle(const QString& name) const;
     // The legend on screen: the top line, the centred texts, the block, the argument line and
     // the table (while a shading run goes on, its progress), and its text for the clipboard.
     void DrawSolarLegend(const CSolarLegend& legend);
+    // The inputs of the legend that come from the window: its frame title, scene and system.
+    void SetLegendWindow(CSolarLegendInputs& in) const;
+
+    // The keys both windows take alike (the caller checks KeysEnabled and IsBusy): '1' - '3'
+    // choose the page, 'E' on page 3 runs the Set Efficiency dialog and tells the 'solar'
+    // windows of a new efficiency. Result: none for another key, else whether the page is
+    // to be built again (another page than before).
+    std::optional<bool> TakePageKey(int key, int& page);
+    // Empties the table window when it shows this window's values.
+    void ClearTableIfMine();
 
     void ShowWorking(bool working) override;
 

@@ -1,7 +1,5 @@
 #include "solar/ui/CWndFunc_YearRad.h"
 
-#include <QMdiSubWindow>
-
 #include "foundation/SunTime.h"
 #include "scene/CGSc.h"
 #include "solar/ui/CWndTable.h"
@@ -58,14 +56,8 @@ bool CWndFunc_YearRad::IsFuncShown(int i) const {
     return i >= 1;
 }
 
-QString CWndFunc_YearRad::GetValueText(int i, int j) const {
-    if (i != 0)
-        return CWndFunc::GetValueText(i, j);
-    if (!HasArrays())
-        return QStringLiteral("!m_pA");
-    if (j < 0 || j >= m_nPoints)
-        return QStringLiteral("a?");
-    return QString::fromStdString(MonthDayText(static_cast<int>(m_pA[j] + 0.5)));
+QString CWndFunc_YearRad::ArgValueText(double arg) const {
+    return QString::fromStdString(MonthDayText(static_cast<int>(arg + 0.5)));
 }
 
 void CWndFunc_YearRad::InitFuncs() {
@@ -100,18 +92,11 @@ void CWndFunc_YearRad::SetYAxis() {
     m_yAxis.SetNice(0.0, m_dValMax);
 }
 
-void CWndFunc_YearRad::BeforePaint() {
-    if (QMdiSubWindow* frame = GetParentFrame())
-        frame->setWindowTitle(GetTitle());
-}
-
 CSolarLegend CWndFunc_YearRad::MakeLegend() const {
     const CSolarYearSettings& g = SolarYearSettings();
     CSolarYearLegendInputs in;
-    in.frameTitle = GetTitle().toStdString();
+    SetLegendWindow(in);
     in.page = g.page;
-    in.hasScene = m_pScene != nullptr;
-    in.system = &m_system;
     in.latitude = g.latitude;
     in.monthMode = g.monthMode;
     in.skyMode = g.skyMode;
@@ -129,39 +114,30 @@ void CWndFunc_YearRad::OnKeyDown(int key) {
     if (KeysEnabled() && !IsBusy()) {
         CSolarYearSettings& g = SolarYearSettings();
         bool rebuild = true;
-        switch (key) {
-        case Qt::Key_1:
-        case Qt::Key_2:
-        case Qt::Key_3: {
-            const int page = key - Qt::Key_0;
-            rebuild = page != g.page;
-            g.page = page;
-            break;
-        }
-        case Qt::Key_E:
-            rebuild = false;
-            if (g.page == 3 && EditEfficiency())
-                Host().NotifySolarWnds(SCEVT_SOLAR_DATA_CHANGED);
-            break;
-        case Qt::Key_M:
-            g.monthMode = g.monthMode == 1 ? 2 : 1;
-            break;
-        case Qt::Key_N:
-            rebuild = false;
-            g.dayCount = g.dayCount == 12 ? 36 : 12;
-            // The sample days change: the shading runs again, in slices.
-            if (m_pScene) {
-                FreeFuncs();
-                m_recalc.Post(SolarEventAction::Rebuild);
+        if (const std::optional<bool> taken = TakePageKey(key, g.page)) {
+            rebuild = *taken;
+        } else {
+            switch (key) {
+            case Qt::Key_M:
+                g.monthMode = g.monthMode == 1 ? 2 : 1;
+                break;
+            case Qt::Key_N:
+                rebuild = false;
+                g.dayCount = g.dayCount == 12 ? 36 : 12;
+                // The sample days change: the shading runs again, in slices.
+                if (m_pScene) {
+                    FreeFuncs();
+                    m_recalc.Post(SolarEventAction::Rebuild);
+                }
+                update();
+                break;
+            case Qt::Key_V:
+                g.skyMode = g.skyMode == 0 ? 1 : 0;
+                break;
+            default:
+                rebuild = false;
+                break;
             }
-            update();
-            break;
-        case Qt::Key_V:
-            g.skyMode = g.skyMode == 0 ? 1 : 0;
-            break;
-        default:
-            rebuild = false;
-            break;
         }
         if (rebuild) {
             if (m_pScene)
@@ -174,8 +150,7 @@ void CWndFunc_YearRad::OnKeyDown(int key) {
 
 void CWndFunc_YearRad::OnRButtonDown() {
     CSolarYearSettings& g = SolarYearSettings();
-    if (KeysEnabled() && !IsBusy() && g.page >= 1 && g.page <= 3) {
-        g.page = g.page % 3 + 1;
+    if (KeysEnabled() && !IsBusy() && TurnPage(g.page)) {
         if (m_pScene)
             BuildPage();
         update();
@@ -261,11 +236,6 @@ void CWndFunc_YearRad::BuildPage() {
         MapToPixels();
     }
     update();
-}
-
-void CWndFunc_YearRad::ClearTableIfMine() {
-    if (CWndTable* table = FindTableWnd(); table && table->Source() == this)
-        table->Clear();
 }
 
 } // namespace korvel

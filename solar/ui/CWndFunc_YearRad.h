@@ -37,11 +37,9 @@ public:
     int GetPage() const override;
     QString GetTitle() const override;
     bool IsFuncShown(int i) const override;
-    QString GetValueText(int i, int j) const override;
     void InitFuncs() override;
     void Recalc() override;
     void SetYAxis() override;
-    void BeforePaint() override;
     void DrawExtra() override;
 
     const CSolarYearShading& Shading() const { return m_shading; }
@@ -52,6 +50,7 @@ public:
     void OnRButtonDown() override;
 
 protected:
+    QString ArgValueText(double arg) const override;
     SolarEventAction EventAction(int code, bool hasScene, bool sameScene,
                                  bool sameDay) const override;
     bool ApplyAction(SolarEventAction action) override;
@@ -63,7 +62,6 @@ private:
     // Steps 5 to 7 of a rebuild without the shading run: the arrays of the page over the
     // sample days, the axis, the sums and curves, the pixels and a repaint.
     void BuildPage();
-    void ClearTableIfMine();
 
     CSolarYearShading m_shading;
     CSolarYearSums m_sums;
