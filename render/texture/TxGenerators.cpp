@@ -24,6 +24,17 @@ bool Fits(std::span<const std::uint8_t> texels, int w, int h) {
            texels.size() >= static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u;
 }
 
+// The size of a texture of 2^expX by 2^expY texels into w and h; false for an exponent
+// outside 0 - 30 or too few texels for that size.
+bool PowerOfTwoFits(std::span<const std::uint8_t> texels, int expX, int expY, int& w, int& h) {
+    if (expX < 0 || expX > 30 || expY < 0 || expY > 30) {
+        return false;
+    }
+    w = 1 << expX;
+    h = 1 << expY;
+    return Fits(texels, w, h);
+}
+
 void Put(std::span<std::uint8_t> texels, std::size_t i, std::uint8_t r, std::uint8_t g,
          std::uint8_t b, std::uint8_t a) {
     std::uint8_t* p = texels.data() + 4 * i;
@@ -230,12 +241,9 @@ bool MakeGrid2DTexels(std::span<std::uint8_t> texels, int w, int h, int interval
 
 bool MakeCheckerTexels(std::span<std::uint8_t> texels, int expX, int expY, int expColumns,
                        int expRows, std::span<const TxColor> colors, std::uint8_t alpha) {
-    if (expX < 0 || expX > 30 || expY < 0 || expY > 30) {
-        return false;
-    }
-    const int w = 1 << expX;
-    const int h = 1 << expY;
-    if (!Fits(texels, w, h)) {
+    int w = 0;
+    int h = 0;
+    if (!PowerOfTwoFits(texels, expX, expY, w, h)) {
         return false;
     }
     const int cw = CellSize(expX, expColumns);
@@ -255,12 +263,9 @@ bool MakeCheckerTexels(std::span<std::uint8_t> texels, int expX, int expY, int e
 
 bool MakeBrickTexels(std::span<std::uint8_t> texels, int expX, int expY, int expBricks, int expRows,
                      int transparentPercent, std::span<const TxColor> colors, std::uint8_t alpha) {
-    if (expX < 0 || expX > 30 || expY < 0 || expY > 30) {
-        return false;
-    }
-    const int w = 1 << expX;
-    const int h = 1 << expY;
-    if (!Fits(texels, w, h)) {
+    int w = 0;
+    int h = 0;
+    if (!PowerOfTwoFits(texels, expX, expY, w, h)) {
         return false;
     }
     const int bw = CellSize(expX, expBricks);

@@ -876,6 +876,13 @@ TEST(TxGenerators, BuffersThatAreTooSmallAreLeftAlone) {
     EXPECT_FALSE(MakeCheckerTexels(small, 2, 2, 1, 1, colors, kA));
     EXPECT_FALSE(MakeBrickTexels(small, 2, 2, 1, 1, 0, colors, kA));
     EXPECT_FALSE(MakeRandomDotTexels(small, 16, TxDotSpec{}, colors, kA));
+    // Exponents outside 0 - 30 neither: the other side alone would fit.
+    for (int e : {-1, 31}) {
+        EXPECT_FALSE(MakeCheckerTexels(small, e, 0, 0, 0, colors, kA)) << e;
+        EXPECT_FALSE(MakeCheckerTexels(small, 0, e, 0, 0, colors, kA)) << e;
+        EXPECT_FALSE(MakeBrickTexels(small, e, 0, 0, 0, 0, colors, kA)) << e;
+        EXPECT_FALSE(MakeBrickTexels(small, 0, e, 0, 0, 0, colors, kA)) << e;
+    }
     for (std::uint8_t b : small) {
         EXPECT_EQ(b, 7);
     }
