@@ -181,6 +181,36 @@ void OutputValues(CLegendLine& values, int c, const std::string& kWh, const std:
     values.push_back({" (" + percent + ")", -1});
 }
 
+// Page 3's table on screen and in the text: the output of curves 1 - 3 (no shading, full and
+// self shading) as kWh texts and percentages; the text lists self before full shading.
+void OutputTable(CSolarLegend& lg, CTextLines& text, const std::array<std::string, 4>& kWh,
+                 const std::array<double, 4>& percent, const std::vector<int>& colors) {
+    std::array<std::string, 4> pct;
+    for (int c = 1; c <= 3; ++c) {
+        pct[c] = PercentText(c, percent[c]);
+        OutputValues(lg.tableValues, c, kWh[c], pct[c], colors[c - 1]);
+    }
+    text.Line("Table: " + lg.tableHeader);
+    text.Line("No Sh\t" + kWh[1] + "\t" + pct[1]);
+    text.Line("Self\t" + kWh[3] + "\t" + pct[3]);
+    text.Line("Full\t" + kWh[2] + "\t" + pct[2]);
+}
+
+// The names and colours of the curves 1 .. n of a page, by a window's name and colour tables.
+void PageCurves(int page, bool system, int n, std::string (*name)(int, bool, int),
+                int (*color)(int, int), std::vector<std::string>& names, std::vector<int>& colors) {
+    for (int c = 1; c <= n; ++c) {
+        names.push_back(name(page, system, c));
+        colors.push_back(color(page, c));
+    }
+}
+
+// The keys line's start both windows share: the month mode and the sky mode.
+std::string ModeKeys(const CSolarLegendInputs& in) {
+    return "Keys: 'M' " + SolarMonthModeText(in.monthMode) + ", " + "'V' " +
+           SolarSkyModeText(in.skyMode);
+}
+
 } // namespace
 
 std::string LegendLineText(const CLegendLine& line) {
@@ -348,19 +378,15 @@ CSolarLegend SolarDayLegend(const CSolarDayLegendInputs& in, const CSolarDayCurv
         Centered(lg, text, in.page == 2 ? g_strCollectorsHelpPage2 : g_strCollectorsHelpPage3);
     } else if (in.page >= 1 && in.page <= 3) {
         lg.argumentLine = "Argument: HFN -- hours from solar noon";
-        std::string keys = "Keys: 'M' " + SolarMonthModeText(in.monthMode) + ", " + "'V' " +
-                           SolarSkyModeText(in.skyMode);
+        std::string keys = ModeKeys(in);
         if (in.skyMode == 1)
             keys += FormatNumberStd("; Prob %.1f", in.prob * 100.0);
         else if (in.skyMode == 2)
             keys += FormatNumberStd(", 'Y' %i; Prob %.1f", in.cloudYear + 1, in.clearShare * 100.0);
-        const int n = SolarDayFuncCount(in.page, system) - 1;
         std::vector<std::string> names;
         std::vector<int> colors;
-        for (int c = 1; c <= n; ++c) {
-            names.push_back(SolarDayFuncName(in.page, system, c));
-            colors.push_back(SolarDayCurveColor(in.page, c));
-        }
+        PageCurves(in.page, system, SolarDayFuncCount(in.page, system) - 1, SolarDayFuncName,
+                   SolarDayCurveColor, names, colors);
         NormalBlock(lg, text, in, SolarLatitudeDateLine(in.latitude, in.day), keys, names, colors);
 
         std::vector<std::string> header;
@@ -392,16 +418,12 @@ CSolarLegend SolarDayLegend(const CSolarDayLegendInputs& in, const CSolarDayCurv
         } else {
             lg.tableHeader = "Daily sum in kWh and (%)";
             std::array<std::string, 4> kWh;
-            std::array<std::string, 4> pct;
+            std::array<double, 4> percent{};
             for (int c = 1; c <= 3; ++c) {
                 kWh[c] = SolarDayKWhText(curves.DailyKWh(c));
-                pct[c] = PercentText(c, curves.DailyPercent(c));
-                OutputValues(lg.tableValues, c, kWh[c], pct[c], colors[c - 1]);
+                percent[c] = curves.DailyPercent(c);
             }
-            text.Line("Table: " + lg.tableHeader);
-            text.Line("No Sh\t" + kWh[1] + "\t" + pct[1]);
-            text.Line("Self\t" + kWh[3] + "\t" + pct[3]);
-            text.Line("Full\t" + kWh[2] + "\t" + pct[2]);
+            OutputTable(lg, text, kWh, percent, colors);
         }
     }
     lg.text = text.Text();
@@ -421,16 +443,12 @@ CSolarLegend SolarYearLegend(const CSolarYearLegendInputs& in, const CSolarYearS
         Centered(lg, text, in.page == 2 ? g_strCollectorsHelpPage2 : g_strCollectorsHelpPage3);
     } else if (in.page >= 1 && in.page <= 3) {
         lg.argumentLine = "Argument: DOY -- day of year";
-        const std::string keys = "Keys: 'M' " + SolarMonthModeText(in.monthMode) + ", " + "'V' " +
-                                 SolarSkyModeText(in.skyMode) + ", " + "'N' " +
-                                 FormatNumberStd("%i days", in.dayCount);
-        const int n = SolarYearFuncCount(in.page, system) - 1;
+        const std::string keys =
+            ModeKeys(in) + ", " + "'N' " + FormatNumberStd("%i days", in.dayCount);
         std::vector<std::string> names;
         std::vector<int> colors;
-        for (int c = 1; c <= n; ++c) {
-            names.push_back(SolarYearFuncName(in.page, system, c));
-            colors.push_back(SolarYearCurveColor(in.page, c));
-        }
+        PageCurves(in.page, system, SolarYearFuncCount(in.page, system) - 1, SolarYearFuncName,
+                   SolarYearCurveColor, names, colors);
         NormalBlock(lg, text, in, FormatNumberStd("Latitude %+2.1f deg", in.latitude), keys, names,
                     colors);
 
@@ -470,16 +488,12 @@ CSolarLegend SolarYearLegend(const CSolarYearLegendInputs& in, const CSolarYearS
             const double area = in.system->GetArea();
             const double eff = in.system->GetEfficiency();
             std::array<std::string, 4> kWh;
-            std::array<std::string, 4> pct;
+            std::array<double, 4> percent{};
             for (int c = 1; c <= 3; ++c) {
                 kWh[c] = SolarYearKWhText(sums.YearlyKWh(c, area, eff));
-                pct[c] = PercentText(c, sums.YearlyPercent(c, area, eff));
-                OutputValues(lg.tableValues, c, kWh[c], pct[c], colors[c - 1]);
+                percent[c] = sums.YearlyPercent(c, area, eff);
             }
-            text.Line("Table: " + lg.tableHeader);
-            text.Line("No Sh\t" + kWh[1] + "\t" + pct[1]);
-            text.Line("Self\t" + kWh[3] + "\t" + pct[3]);
-            text.Line("Full\t" + kWh[2] + "\t" + pct[2]);
+            OutputTable(lg, text, kWh, percent, colors);
         }
     }
     lg.text = text.Text();

@@ -320,6 +320,20 @@ TEST_P(CollectorWindowScenes, YearWindowShowsTheEngineResults) {
                       FormatNumberStd("Annual energy yield = %.0f kWh/kWp", sums.AnnualYield()));
             EXPECT_NE(shown.text.find("\r\n\r\n" + shown.yieldLine + "\r\n"), std::string::npos);
         }
+        if (page == 3 && sys.HasSystem()) {
+            const double area = sys.GetArea();
+            const double eff = sys.GetEfficiency();
+            const std::string rows =
+                "No Sh\t" + SolarYearKWhText(sums.YearlyKWh(1, area, eff)) + "\t" +
+                FormatNumberStd("%.0f", sums.YearlyPercent(1, area, eff)) + "\r\n" + "Self\t" +
+                SolarYearKWhText(sums.YearlyKWh(3, area, eff)) + "\t" +
+                FormatNumberStd("%.1f", sums.YearlyPercent(3, area, eff)) + "\r\n" + "Full\t" +
+                SolarYearKWhText(sums.YearlyKWh(2, area, eff)) + "\t" +
+                FormatNumberStd("%.1f", sums.YearlyPercent(2, area, eff)) + "\r\n";
+            EXPECT_NE(shown.text.find("Table: Yearly sum in kWh and (%)\r\n" + rows),
+                      std::string::npos)
+                << shown.text;
+        }
         if (page == 1) {
             EXPECT_EQ(LegendLineText(shown.block[0]), SolarSystemLine(&sys));
         }
