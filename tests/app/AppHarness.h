@@ -254,6 +254,14 @@ public:
         return ActiveDoc();
     }
     CGScDoc* ActiveDoc() const { return dynamic_cast<CGScDoc*>(main()->GetActiveDocument()); }
+    // Closes the new scene of start-up, so that a test opens what it needs; false when a
+    // document is left.
+    bool CloseStartScene() {
+        if (CGScDoc* doc = ActiveDoc())
+            doc->OnCloseDocument();
+        Pump();
+        return DocCount() == 0;
+    }
     static CGScChildFrm2* FrameOf(CDocument* doc, int i = 0) {
         if (!doc || int(doc->GetFrames().size()) <= i)
             return nullptr;

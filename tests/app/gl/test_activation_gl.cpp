@@ -40,9 +40,7 @@ protected:
             GTEST_SKIP() << "no OpenGL context with 8 stencil bits";
         run = std::make_unique<AppRun>(tree);
         ASSERT_TRUE(run->Start({QStringLiteral("-nothing")}));
-        run->ActiveDoc()->OnCloseDocument();
-        Pump();
-        ASSERT_EQ(run->DocCount(), 0);
+        ASSERT_TRUE(run->CloseStartScene());
         run->OpenSolarSinks();
         run->TakeEvents();
         run->dialogs->Clear();

@@ -28,9 +28,7 @@ protected:
         ASSERT_TRUE(run->Start({QStringLiteral("-nothing")}));
         // The new scene of start-up goes; each test opens what it needs.
         ASSERT_EQ(run->DocCount(), 1);
-        run->ActiveDoc()->OnCloseDocument();
-        Pump();
-        ASSERT_EQ(run->DocCount(), 0);
+        ASSERT_TRUE(run->CloseStartScene());
         run->dialogs->Clear();
     }
     void TearDown() override { run.reset(); }

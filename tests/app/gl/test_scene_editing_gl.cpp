@@ -36,9 +36,7 @@ protected:
         KV_REQUIRE_GL();
         run = std::make_unique<AppRun>(tree);
         ASSERT_TRUE(run->Start({QStringLiteral("-nothing")}));
-        run->ActiveDoc()->OnCloseDocument();
-        Pump();
-        ASSERT_EQ(run->DocCount(), 0);
+        ASSERT_TRUE(run->CloseStartScene());
         run->OpenSolarSinks();
         run->TakeEvents();
         run->dialogs->Clear();
