@@ -23,8 +23,30 @@
 #include <QSplitter>
 
 #include <algorithm>
+#include <functional>
 
 namespace korvel {
+
+namespace {
+
+// A splitter that tells its frame after it has laid its panes out for a new size.
+class CPaneSplitter : public QSplitter {
+public:
+    CPaneSplitter(Qt::Orientation orientation, QWidget* parent, std::function<void()> onResize)
+        : QSplitter(orientation, parent), m_onResize(std::move(onResize)) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        if (m_onResize)
+            m_onResize();
+    }
+
+private:
+    std::function<void()> m_onResize;
+};
+
+} // namespace
 
 CGScChildFrm2::CGScChildFrm2() {
     auto notMinimised = [this](CCmdUI& ui) { ui.Enable(!IsIconic()); };
@@ -56,8 +78,14 @@ bool CGScChildFrm2::OnCreateClient(const CCreateContext& context) {
         return false;
     }
 
-    m_pOuter = new QSplitter(Qt::Horizontal, this);
+    m_pOuter = new CPaneSplitter(Qt::Horizontal, this, [this] { LayoutColumns(); });
     m_pOuter->setChildrenCollapsible(false);
+    // A width the user gives the left column by dragging is kept.
+    connect(m_pOuter, &QSplitter::splitterMoved, this, [this](int, int) {
+        const QList<int> sizes = m_pOuter->sizes();
+        if (!sizes.isEmpty())
+            m_nLeftWidth = sizes.front();
+    });
     m_pInner = new QSplitter(Qt::Vertical, m_pOuter);
     m_pInner->setChildrenCollapsible(false);
     m_pTreeView = new CGScViewTr(m_pInner);
@@ -70,19 +98,28 @@ bool CGScChildFrm2::OnCreateClient(const CCreateContext& context) {
     if (!m_pView3D)
         return false;
 
+    m_pOuter->setStretchFactor(0, 0);
     m_pOuter->setStretchFactor(1, 1);
+    m_pView3D->setMinimumWidth(kMin3DWidth);
     setWidget(m_pOuter);
-    // Two thirds of the MDI area (the area would give a new frame only its panes' hint).
+    // Two thirds of the MDI area (the area would give a new frame only its panes' hint), and
+    // never less than a size that shows the scene beside the tree and the table.
     if (CUiApp* app = CUiApp::Get())
         if (CMDIFrame* main = app->GetMainFrame()) {
             const QSize room = main->MdiArea()->viewport()->size();
-            resize(std::max(room.width() * 2 / 3, 320), std::max(room.height() * 2 / 3, 240));
+            // Within the area once it has a real size.
+            auto side = [](int space, int least) {
+                const int wanted = std::max(space * 2 / 3, least);
+                return space >= least / 2 ? std::min(wanted, space) : wanted;
+            };
+            resize(side(room.width(), kFirstSize.width()),
+                   side(room.height(), kFirstSize.height()));
         }
     SetActiveView(m_pView3D, true);
     return true;
 }
 
-// The tree takes half the height of the left column, the 3D view two thirds of the width.
+// The tree takes half the height of the left column, which takes a modest share of the width.
 // Splitter sizes set before the frame is shown are lost when the MDI area lays it out, so
 // they are given once, at the first show.
 void CGScChildFrm2::showEvent(QShowEvent* event) {
@@ -92,8 +129,23 @@ void CGScChildFrm2::showEvent(QShowEvent* event) {
     m_bFirstLayoutPending = false;
     const int w = std::max(m_pOuter->width(), 3);
     const int h = std::max(m_pInner->height(), 2);
-    m_pOuter->setSizes({w / 3, w - w / 3});
+    m_nLeftWidth = std::clamp(w * 3 / 10, kMinLeftWidth, kMaxFirstLeftWidth);
+    LayoutColumns();
     m_pInner->setSizes({h / 2, h - h / 2});
+}
+
+// The 3D view takes what the frame gains or loses; the left column keeps its width while that
+// leaves the 3D view the larger part, and never goes below its minimum.
+void CGScChildFrm2::LayoutColumns() {
+    if (!m_pOuter || m_pOuter->count() != 2 || m_nLeftWidth <= 0)
+        return;
+    const int w = m_pOuter->width() - m_pOuter->handleWidth();
+    if (w <= 0)
+        return;
+    const int left = std::min(m_nLeftWidth, std::max(kMinLeftWidth, w * 2 / 5));
+    const QList<int> sizes{left, std::max(0, w - left)};
+    if (m_pOuter->sizes() != sizes)
+        m_pOuter->setSizes(sizes);
 }
 
 int CGScChildFrm2::ActivationCode(const QMdiSubWindow* self, bool activate,

@@ -2,6 +2,8 @@
 
 #include "framework/ui/CMDIChildFrame.h"
 
+#include <QSize>
+
 class QSplitter;
 
 namespace korvel {
@@ -31,6 +33,16 @@ public:
     QSplitter* OuterSplitter() const { return m_pOuter; }
     QSplitter* InnerSplitter() const { return m_pInner; }
 
+    // The left column (tree and table) keeps at least this width, the 3D view this one.
+    static constexpr int kMinLeftWidth = 150;
+    static constexpr int kMin3DWidth = 80;
+    // At most this width for the left column when the frame first shows.
+    static constexpr int kMaxFirstLeftWidth = 320;
+    // The least size of a new frame.
+    static constexpr QSize kFirstSize{640, 480};
+    // The width the left column is given while the frame is wide enough.
+    int LeftColumnWidth() const { return m_nLeftWidth; }
+
     // The activation code of a report: this frame, whether it gains the activation, the frame
     // being activated and the frame being deactivated.
     static int ActivationCode(const QMdiSubWindow* self, bool activate,
@@ -46,6 +58,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void LayoutColumns();
+
     QSplitter* m_pOuter = nullptr;
     QSplitter* m_pInner = nullptr;
     CGScViewTr* m_pTreeView = nullptr;
@@ -53,6 +67,7 @@ private:
     CGScView3D* m_pView3D = nullptr;
     // The panes get their first proportions once the frame has its real size.
     bool m_bFirstLayoutPending = true;
+    int m_nLeftWidth = 0;
     // This frame was the active scene frame when its closing began.
     bool m_bWasActiveScene = false;
 };

@@ -5,6 +5,7 @@
 #include "app/CGScMainFrame.h"
 #include "app/CGScStatusBar.h"
 #include "app/CSpinButton.h"
+#include "app/CToolCombo.h"
 #include "app/SceneEvents.h"
 #include "framework/ui/CMultiDocTemplate.h"
 #include "framework/ui/CUiApp.h"
@@ -75,6 +76,7 @@ int SolarIndex(CGScCtrlBars::SolarWnd which) {
 
 CGScCtrlBars::CGScCtrlBars(CGScMainFrame& main) : m_main(main) {
     RegisterSunCommands();
+    RegisterCollectorWindowCommands();
 }
 
 CGScCtrlBars::~CGScCtrlBars() {
@@ -86,6 +88,12 @@ CGScCtrlBars::~CGScCtrlBars() {
                               m_pAzimuthSpin, m_pZoomSpin})
         if (spin)
             spin->SetDeltaHandler({});
+    for (QComboBox* combo : {m_pTypeCombo, m_pSceneCombo, m_pParCombo, m_pCoordCombo, m_pRefCombo,
+                             m_pColorCombo, m_pTexCombo, m_pTParCombo, m_pTColCombo})
+        if (auto* tool = dynamic_cast<CToolCombo*>(combo)) {
+            tool->SetDropDownHandler({});
+            tool->SetCloseUpHandler({});
+        }
     ClearPointers();
 }
 
@@ -157,7 +165,7 @@ void CGScCtrlBars::AddButton(QToolBar* bar, int id) {
 }
 
 QComboBox* CGScCtrlBars::NewCombo(QToolBar* bar, int id, const QStringList& samples) {
-    auto* combo = new QComboBox(bar);
+    auto* combo = new CToolCombo(bar);
     combo->setFont(ToolbarFont());
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(1);
@@ -442,6 +450,10 @@ bool CGScCtrlBars::CreateBars() {
         if (!bar)
             return false;
     ArrangeBands(m_main.width());
+    RegisterFactoryCommands();
+    RegisterSceneCommands();
+    RegisterLocationCommands();
+    RegisterParentCommands();
 
     // The commands of the toolbars.
     RegisterShowCommands();
@@ -773,11 +785,7 @@ void CGScCtrlBars::ResetSceneControls() {
         m_pSceneCombo->addItem(QStringLiteral(" SCENE"), -1);
         m_pSceneCombo->setCurrentIndex(0);
     }
-    ResetParamCombo();
-    SelectRow(m_pCoordCombo, 0);
-    if (m_pCoordEdit && !m_pCoordEdit->text().isEmpty())
-        m_pCoordEdit->clear();
-    if (ResetRefCsSelection() && scene && scene->HasDisplayOption(GSC_SHOW_PARENT_CS))
+    if (OnSelectedObjectChanged(false) && scene && scene->HasDisplayOption(GSC_SHOW_PARENT_CS))
         if (CGScDoc* doc = GetActiveDocument())
             doc->UpdateAllViews(nullptr);
 }
@@ -788,11 +796,7 @@ int CGScCtrlBars::DeselectSceneControls() {
         SelectRow(m_pSceneCombo, 0);
         mask |= 1;
     }
-    ResetParamCombo();
-    SelectRow(m_pCoordCombo, 0);
-    if (m_pCoordEdit && !m_pCoordEdit->text().isEmpty())
-        m_pCoordEdit->clear();
-    if (ResetRefCsSelection())
+    if (OnSelectedObjectChanged(false))
         mask |= 2;
     return mask;
 }

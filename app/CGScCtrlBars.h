@@ -34,6 +34,7 @@ class CGScStatusBar;
 class CGScView3D;
 class CMultiDocTemplate;
 class CSpinButton;
+class CToolCombo;
 class CTx;
 class ISolarHost;
 
@@ -165,6 +166,59 @@ public:
     int ParItemLength() const { return m_nParItemLength; }
     int RefItemLength() const { return m_nRefItemLength; }
 
+    // ----- Object, parameter, coordinate and parent commands ------------------------------
+    // The handlers of the Factory, Scene, Location and Parent toolbars (and of Copy / Paste
+    // Object) live in CGScCtrlBars_Factory.cpp, _Scene.cpp, _Location.cpp and _Parent.cpp.
+
+    // The object of the active scene selected in the SCENE combo (its item data); null without
+    // an active scene or with the title row selected.
+    CGOb* GetSelectedObject() const;
+    // The item data of the SCENE selection: the object index, -1 for the title row.
+    int GetSelectedObjectIndex() const;
+    // Every change of the SCENE selection comes here (choosing a row, the tree, New, Paste,
+    // Delete, deselecting and refilling the combo): refills every control that depends on the
+    // selected object (the PAR list, the coordinate and parent controls, the colour list) and
+    // makes the scene's selected object follow the combo. When that changed and updateViews
+    // is set, the document's views are updated. An object row puts the type combo back on its
+    // title row. True when the marks of the REF selection were reset.
+    bool OnSelectedObjectChanged(bool updateViews = true);
+    // The tree of a scene frame selected object i (-1: the scene) of the document: nothing
+    // unless it is the active document; else the toolbars select it as if it were chosen in
+    // the SCENE combo.
+    void SelectObjectFromTree(CGScDoc* document, int objectIndex);
+    // A click in a parameter table selected parameter k (-1: an information row).
+    void SelectParamFromTable(int paramIndex);
+
+    void OnTypeComboCloseUp();
+    void OnSceneComboDropDown();
+    void OnSceneComboCloseUp();
+    void NewObject();
+    void DeleteObject();
+    void CopyObject();
+    void PasteObjects();
+    int GetObjectCopyCount() const { return int(m_objectCopies.size()); }
+    const CGOb* GetObjectCopy(int j) const;
+
+    void FillParamCombo();
+    int GetSelectedParamIndex() const;
+    void ShowParamValue(const CGOb& object, int k);
+    void OnParComboCloseUp();
+    void ApplyParam();
+    void OnParamSpin(int delta);
+
+    void ApplyCoord();
+    void OnCoordSpin(int delta);
+    void ToggleFarObject();
+    // (v / step rounded half away from zero, + delta) x step.
+    static double SnapToStep(double v, double step, int delta);
+
+    // The current-parent text of an object: "scene", "p", "p, r" or "p, +r".
+    QString CurrentParentText(const CGOb& object) const;
+    // Refills the REF combo for the selected object; returns the row of its attachment.
+    int FillRefCsCombo();
+    void OnRefComboDropDown();
+    void OnRefComboCloseUp();
+    void ApplyParent();
     // ---- Color and Show toolbars (CGScCtrlBars_Color.cpp, CGScCtrlBars_Show.cpp)
     // COLOR items by their item data: the title, points, edges, the whole surface, and zone z as
     // COLOR_ZONE0 + z.
@@ -175,9 +229,6 @@ public:
         COLOR_SURFACE = 3,
         COLOR_ZONE0 = 4
     };
-    // The active scene's object whose index is the item data of the SCENE selection; null
-    // without active scene or with row 0.
-    CGOb* GetSelectedObject() const;
     // The item data of the COLOR selection (COLOR_TITLE for the title row or none).
     int GetSelectedColorItem() const;
     // The zone of a COLOR item on the object: z for the item of zone z when the object has it,
@@ -259,6 +310,8 @@ public:
 
 private:
     void RegisterSunCommands();
+    // The Sun toolbar's openers of the Solar Day and Solar Year windows.
+    void RegisterCollectorWindowCommands();
 
     struct SolarPair {
         QPointer<QMdiSubWindow> frame;
@@ -285,6 +338,17 @@ private:
     void BuildView3DBar();
     void BuildSunBar();
 
+    // The handlers of the object, parameter, coordinate and parent commands, registered once
+    // the controls exist.
+    void RegisterFactoryCommands();
+    void RegisterSceneCommands();
+    void RegisterLocationCommands();
+    void RegisterParentCommands();
+    // The end of an edit of the active scene: the extent, the modified mark, every view of the
+    // document and, unless the code is 0, the scene event.
+    void FinishSceneEdit(int sceneEvent);
+    // The active scene frame exists, is the active MDI child and is not minimised.
+    bool IsEditableSceneFrame() const;
     // ---- Color and Show toolbars
     void RegisterColorCommands();
     void RegisterShowCommands();
@@ -350,6 +414,9 @@ private:
     CSpinButton* m_pAzimuthSpin = nullptr;
     CSpinButton* m_pZoomSpin = nullptr;
 
+    // The object copy memory: the copied object first (attached to the scene), then its
+    // descendants in scene order, their parent indexes pointing into this array.
+    std::vector<std::unique_ptr<CGOb>> m_objectCopies;
     // The object the COLOR list was made for and its zone count then; the swatch's last look;
     // the colour-scheme and texture controls were cleared while nothing is selected.
     const CGOb* m_pColorListObject = nullptr;

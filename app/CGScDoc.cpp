@@ -11,6 +11,7 @@
 #include "scene/SceneFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
@@ -53,17 +54,44 @@ bool CGScDoc::OnOpenDocument(const QString& path) {
     m_nRelocatedLinks = 0;
     m_bResaveAfterOpen = false;
     m_bNewerSchema = false;
+    m_readWarnings.clear();
     if (!CDocument::OnOpenDocument(path))
         return false;
     m_pScene->UpdateExtent();
     m_bSlowDrawing = true;
+    bool resaved = false;
     if (m_bResaveAfterOpen) {
         m_bResaveAfterOpen = false;
         // The relocated links are stored at once; a failure is reported by the save, and the
         // document stays open with its relocated links.
-        OnSaveDocument(path);
+        resaved = OnSaveDocument(path);
     }
+    // The user learns what the reader changed before editing and saving the scene.
+    if (!m_readWarnings.empty())
+        UiDialogs().MessageBox(DialogParent(),
+                               ReadWarningsMessage(QFileInfo(path).fileName(), m_readWarnings,
+                                                   m_bNewerSchema, resaved),
+                               IDialogs::Buttons::Ok, IDialogs::Icon::Warning);
     return true;
+}
+
+QString CGScDoc::ReadWarningsMessage(const QString& fileName,
+                                     const std::vector<std::string>& warnings, bool newerSchema,
+                                     bool resaved) {
+    // A long list is cut short; the count says how much more there was.
+    constexpr std::size_t kMaxLines = 12;
+    QString text = QStringLiteral("The scene file \"%1\" was read with changes:\n").arg(fileName);
+    for (std::size_t i = 0; i < warnings.size() && i < kMaxLines; ++i)
+        text += QStringLiteral("- ") + QString::fromStdString(warnings[i]) + QLatin1Char('\n');
+    if (warnings.size() > kMaxLines)
+        text += QStringLiteral("- and %1 more\n").arg(warnings.size() - kMaxLines);
+    text += QLatin1Char('\n');
+    text += resaved ? QStringLiteral("The file has been saved again with the corrected values.")
+                    : QStringLiteral("Saving the scene writes the corrected values.");
+    if (newerSchema)
+        text += QStringLiteral("\nThe file was written by a newer version of the program: saving "
+                               "it with this version may drop what this version does not know.");
+    return text;
 }
 
 bool CGScDoc::LoadClimateFromClimateWindow(const std::string& viewFrameTitle) {
@@ -105,6 +133,9 @@ bool CGScDoc::LoadFromFile(const QString& path, QString& error) {
             error = QStringLiteral("The file is not a readable scene file.");
         return false;
     }
+    for (const Diagnostic& d : result.status.GetDiagnostics())
+        if (d.severity == Severity::Warning && d.message != kNotASceneMessage)
+            m_readWarnings.push_back(d.message);
     m_nRelocatedLinks = result.relocatedLinks;
     m_bNewerSchema = result.newerSchema;
     m_bResaveAfterOpen = result.ShouldResaveAfterRelocation();

@@ -4,6 +4,8 @@
 #include "render/view/IGScDocument.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace korvel {
 
@@ -43,6 +45,15 @@ public:
     int LastRelocatedLinkCount() const { return m_nRelocatedLinks; }
     // The last open read a file of a newer version than this program writes.
     bool LastReadWasNewer() const { return m_bNewerSchema; }
+    // What the reader of the last open corrected or could not take as it stood.
+    const std::vector<std::string>& LastReadWarnings() const { return m_readWarnings; }
+
+    // The one message shown after an open whose reader warned: the file, what was changed,
+    // and what saving does (writes the corrected values; for a file of a newer version, may
+    // drop what this version does not know). resaved: the file was already written again.
+    static QString ReadWarningsMessage(const QString& fileName,
+                                       const std::vector<std::string>& warnings, bool newerSchema,
+                                       bool resaved);
 
 protected:
     bool LoadFromFile(const QString& path, QString& error) override;
@@ -54,6 +65,7 @@ private:
     int m_nRelocatedLinks = 0;
     bool m_bResaveAfterOpen = false;
     bool m_bNewerSchema = false;
+    std::vector<std::string> m_readWarnings;
 };
 
 } // namespace korvel

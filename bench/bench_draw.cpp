@@ -20,6 +20,9 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#ifdef KORVEL_HAVE_SOLAR_UI
+#include <QApplication>
+#endif
 
 #include "render/gl/CDrawTimer.h"
 #include "render/gl/CGLFrameTarget.h"
@@ -61,7 +64,13 @@ struct GLRun {
         }
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         korvel::SetDefaultViewSurfaceFormat();
+#ifdef KORVEL_HAVE_SOLAR_UI
+        // The 'solar' window benchmark in the same program needs widgets.
+        if (!QCoreApplication::instance())
+            app = std::make_unique<QApplication>(argc, argv);
+#else
         app = std::make_unique<QGuiApplication>(argc, argv);
+#endif
         ok = gl.Create(korvel::ViewSurfaceFormat(), &error);
     }
 };

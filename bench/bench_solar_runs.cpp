@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCity.h"
 #include "foundation/CBirdModel.h"
 #include "foundation/SunTime.h"
 #include "scene/CGOb_Bld_42.h"
@@ -41,25 +42,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kCityLatitude = 48.0;
 constexpr CViewSunTime kView{172, 1.0};
 
-// 50 gable houses in a 10 x 5 block grid, all turned alike; every fifth house carries an
-// inclined array of 4 x 5 collectors tilted 15 degrees on its south-east roof (10 arrays,
-// 200 elements, one system).
 void BuildCity(CGSc& scene) {
-    CCrtRand r(2024);
-    for (int k = 0; k < 50; ++k) {
-        const double x = -90.0 + 20.0 * (k % 10) + test::Uniform(r, -2.0, 2.0);
-        const double y = -50.0 + 25.0 * (k / 10) + test::Uniform(r, -2.0, 2.0);
-        const double hw = test::Uniform(r, 5.0, 12.0);
-        // One roof pitch for all, so that the roof arrays form one system.
-        CGOb* house =
-            test::Place(scene, std::make_unique<CGOb_Bld_42>(10.0, 14.0, hw, 0.0, 3.5, 0.5, 0.5), x,
-                        y, 0.0, 0.35);
-        if (k % 5 == 2) {
-            CGOb* arr = test::Place(
-                scene, std::make_unique<CGOb_RArrI>(4, 5, 0.9, 1.5, 0.1, 0.5, 0.2, 15.0), 0.0, 0.0);
-            test::Attach(scene, arr, scene.IndexOf(house), 0);
-        }
-    }
+    bench::BuildCity(scene, 50);
 }
 
 // The city with five tracking fields of 4 x 5 shields between the blocks instead.

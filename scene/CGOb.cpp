@@ -180,10 +180,11 @@ void CGOb::SetDefaultScheme() {
 
 // ----- structure and placement ---------------------------------------------------------
 
-void CGOb::SetParentIndex(int i) {
+bool CGOb::SetParentIndex(int i) {
     if (i < -1 || i >= GOB_MAX_REFCS)
-        return;
+        return false;
     StoreParentIndex(i);
+    return true;
 }
 
 void CGOb::StoreParentIndex(int i) {
@@ -194,10 +195,18 @@ void CGOb::StoreParentIndex(int i) {
         m_pScene->MarkLinksChanged();
 }
 
-void CGOb::SetRefCSIndex(int i) {
+bool CGOb::SetRefCSIndex(int i) {
     if (i < -1 || i >= GOB_MAX_REFCS)
-        return;
+        return false;
     m_nRefCS = i;
+    return true;
+}
+
+bool CGOb::SetName(std::string name) {
+    if (name == m_name)
+        return false;
+    m_name = std::move(name);
+    return true;
 }
 
 CCS CGOb::GetShiftedOwnCS() const {
@@ -207,41 +216,39 @@ CCS CGOb::GetShiftedOwnCS() const {
 }
 
 namespace {
+// True when the component changed: a finite value that differs from the stored one.
 bool SetComponent(CVec& v, int k, double value) {
     if (!std::isfinite(value))
         return false;
-    switch (k) {
-    case 0:
-        v.x = value;
-        return true;
-    case 1:
-        v.y = value;
-        return true;
-    case 2:
-        v.z = value;
-        return true;
-    default:
+    double* c = k == 0 ? &v.x : k == 1 ? &v.y : k == 2 ? &v.z : nullptr;
+    if (!c || *c == value)
         return false;
-    }
+    *c = value;
+    return true;
 }
 } // namespace
 
-void CGOb::SetOwnXYZ(int k, double value) {
+bool CGOb::SetOwnXYZ(int k, double value) {
     if (!SetComponent(m_shift, k, value))
-        return;
+        return false;
     ComputeVertices();
     UpdateBounds();
     UpdateChildren();
+    return true;
 }
 
-void CGOb::SetEulerAngle(int k, double radians) {
-    if (SetComponent(m_euler, k, radians))
-        UpdateOwnCS();
+bool CGOb::SetEulerAngle(int k, double radians) {
+    if (!SetComponent(m_euler, k, radians))
+        return false;
+    UpdateOwnCS();
+    return true;
 }
 
-void CGOb::SetOriginXYZ(int k, double value) {
-    if (SetComponent(m_origin, k, value))
-        UpdateOwnCS();
+bool CGOb::SetOriginXYZ(int k, double value) {
+    if (!SetComponent(m_origin, k, value))
+        return false;
+    UpdateOwnCS();
+    return true;
 }
 
 void CGOb::PlaceSelf() {

@@ -113,9 +113,10 @@ public:
     int GetParentIndex() const { return m_nParent; }
     int GetRefCSIndex() const { return m_nRefCS; }
     int GetRefCSCount() const { return m_nRefCSCount; }
-    // Accepted only for -1 <= i < GOB_MAX_REFCS; nothing is recomputed.
-    void SetParentIndex(int i);
-    void SetRefCSIndex(int i);
+    // Accepted only for -1 <= i < GOB_MAX_REFCS (the result says whether it was); nothing is
+    // recomputed.
+    bool SetParentIndex(int i);
+    bool SetRefCSIndex(int i);
 
     const CVec& GetShift() const { return m_shift; }
     const CVec& GetEuler() const { return m_euler; }
@@ -126,10 +127,11 @@ public:
     // The own CS moved by the shift (the frame of reference index -1).
     CCS GetShiftedOwnCS() const;
 
-    // k in 0..2; other k ignored.
-    void SetOwnXYZ(int k, double value);
-    void SetEulerAngle(int k, double radians);
-    void SetOriginXYZ(int k, double value);
+    // k in 0..2; other k and values that are not finite are ignored. True when the value
+    // changed (the object and its descendants are then placed again).
+    bool SetOwnXYZ(int k, double value);
+    bool SetEulerAngle(int k, double radians);
+    bool SetOriginXYZ(int k, double value);
 
     // Rebuilds the own CS from the parent's reference frame (or the world), then
     // UpdateGeometry and UpdateChildren.
@@ -178,7 +180,8 @@ public:
     const CParD* ParD(int k) const;
 
     const std::string& GetName() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    // True when the name changed.
+    bool SetName(std::string name);
 
     // ----- mesh ----------------------------------------------------------------------
     // Only while the vertex count is 0 and nV > 0: nV vertices; nE edge slots (nV >= 2);

@@ -10,6 +10,7 @@ namespace korvel {
 
 void CSolarDayShading::Clear() {
     m_nSamples = 0;
+    m_nNext = 0;
     m_meanSelf.fill(0.0);
     m_meanFull.fill(0.0);
     m_maxFull.fill(0.0);
@@ -18,21 +19,43 @@ void CSolarDayShading::Clear() {
 
 bool CSolarDayShading::Run(CCollectorSystem& system, CShadingEngine& engine, double latitude,
                            const CViewSunTime& view, const CDaySampling& sampling) {
+    if (!Start(system, sampling))
+        return false;
+    Continue(system, engine, latitude, view, sampling, [] { return true; });
+    return true;
+}
+
+bool CSolarDayShading::Start(const CCollectorSystem& system, const CDaySampling& sampling) {
     Clear();
     if (!system.GetScene() || !system.HasSystem() || !sampling.HasSteps())
         return false;
     m_nSamples = std::min(sampling.Samples(), kSolarMaxDaySamples);
+    return true;
+}
+
+bool CSolarDayShading::Continue(CCollectorSystem& system, CShadingEngine& engine, double latitude,
+                                const CViewSunTime& view, const CDaySampling& sampling,
+                                const std::function<bool()>& keepGoing) {
+    if (Done())
+        return true;
+    if (!system.GetScene() || !system.HasSystem()) {
+        Clear();
+        return true;
+    }
     engine.BeginRun(system);
-    for (int j = 0; j < m_nSamples; ++j) {
+    while (m_nNext < m_nSamples) {
+        const int j = m_nNext++;
         const std::size_t uj = static_cast<std::size_t>(j);
         system.SetSunDirection(SunVector(latitude, view.day, sampling.ArgTime(j)));
         double maxSelf = 0.0;
         engine.ComputeShading(system, m_meanSelf[uj], m_meanFull[uj], maxSelf, m_maxFull[uj]);
         m_cosInc[uj] = system.GetCosIncidence();
+        if (!keepGoing())
+            break;
     }
     engine.EndRun();
     system.SetSunDirection(SunVector(latitude, view.day, view.solarHours));
-    return true;
+    return Done();
 }
 
 } // namespace korvel

@@ -7,6 +7,7 @@
 // of incidence (the largest self shading is not kept).
 
 #include <array>
+#include <functional>
 
 #include "solar/engine/CDaySampling.h"
 #include "solar/engine/SolarEngineDefs.h"
@@ -29,6 +30,20 @@ public:
              const CViewSunTime& view, const CDaySampling& sampling);
     void Clear();
 
+    // The same run in slices, for a window that must keep its event loop going: Start
+    // clears the tables and tells whether a run is needed (system and steps); every
+    // Continue computes the next samples in order until keepGoing() answers false after a
+    // sample or the day is done, and sets the sun back to the view's before it returns, so
+    // the scene never shows a sample's sun between two slices. Result of Continue: whether
+    // the day is done. Start and Continue to the end give exactly Run's tables.
+    bool Start(const CCollectorSystem& system, const CDaySampling& sampling);
+    bool Continue(CCollectorSystem& system, CShadingEngine& engine, double latitude,
+                  const CViewSunTime& view, const CDaySampling& sampling,
+                  const std::function<bool()>& keepGoing);
+    bool Done() const { return m_nNext >= m_nSamples; }
+    // Samples computed so far.
+    int Computed() const { return m_nNext; }
+
     // Samples of the last run (0 after Clear).
     int Samples() const { return m_nSamples; }
     // 0 for j out of range.
@@ -44,6 +59,7 @@ private:
     }
 
     int m_nSamples = 0;
+    int m_nNext = 0;
     Table m_meanSelf{};
     Table m_meanFull{};
     Table m_maxFull{};

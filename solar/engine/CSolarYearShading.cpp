@@ -36,6 +36,9 @@ CSolarYearShading::CSolarYearShading() {
 void CSolarYearShading::Clear(int dayCount) {
     const std::span<const int> days = SampleDays(dayCount);
     m_nDays = static_cast<int>(days.size());
+    m_nNextDay = m_nDays;
+    m_nNextSample = 0;
+    m_nComputed = 0;
     m_days.fill(0);
     std::copy(days.begin(), days.end(), m_days.begin());
     m_sampling.fill(CDaySampling{});
@@ -61,6 +64,11 @@ double CSolarYearShading::At(const Table& t, int j, int s) const {
 
 void CSolarYearShading::Run(CCollectorSystem& system, CShadingEngine& engine, double latitude,
                             int dayCount, const CViewSunTime& view) {
+    Start(system, latitude, dayCount);
+    Continue(system, engine, view, [] { return true; });
+}
+
+void CSolarYearShading::Start(const CCollectorSystem& system, double latitude, int dayCount) {
     Clear(dayCount);
     m_dLatitude = latitude;
     for (int j = 0; j < m_nDays; ++j) {
@@ -68,29 +76,66 @@ void CSolarYearShading::Run(CCollectorSystem& system, CShadingEngine& engine, do
         m_sampling[static_cast<std::size_t>(j)] = CDaySampling::Setup(latitude, day);
     }
     // Without a system the sun does not move and every value is 0.
-    if (!system.GetScene() || !system.HasSystem())
-        return;
-    engine.BeginRun(system);
+    m_nNextDay = (system.GetScene() && system.HasSystem()) ? 0 : m_nDays;
+    m_nNextSample = 0;
+}
+
+int CSolarYearShading::TotalSamples() const {
+    int n = 0;
     for (int j = 0; j < m_nDays; ++j) {
         const CDaySampling& sampling = m_sampling[static_cast<std::size_t>(j)];
-        if (!sampling.HasSteps())
-            continue;
+        if (sampling.HasSteps())
+            n += std::min(sampling.Samples(), kSolarMaxDaySamples);
+    }
+    return n;
+}
+
+bool CSolarYearShading::Continue(CCollectorSystem& system, CShadingEngine& engine,
+                                 const CViewSunTime& view, const std::function<bool()>& keepGoing) {
+    if (Done())
+        return true;
+    if (!system.GetScene() || !system.HasSystem()) {
+        Clear(m_nDays);
+        return true;
+    }
+    const double latitude = m_dLatitude;
+    const int computedBefore = m_nComputed;
+    engine.BeginRun(system);
+    bool go = true;
+    while (go && m_nNextDay < m_nDays) {
+        const int j = m_nNextDay;
+        const CDaySampling& sampling = m_sampling[static_cast<std::size_t>(j)];
+        const int samples =
+            sampling.HasSteps() ? std::min(sampling.Samples(), kSolarMaxDaySamples) : 0;
         const int day = m_days[static_cast<std::size_t>(j)];
         auto& self = m_meanSelf[static_cast<std::size_t>(j)];
         auto& full = m_meanFull[static_cast<std::size_t>(j)];
         auto& cosi = m_cosInc[static_cast<std::size_t>(j)];
-        const int samples = std::min(sampling.Samples(), kSolarMaxDaySamples);
-        for (int s = 0; s < samples; ++s) {
+        while (m_nNextSample < samples) {
+            const int s = m_nNextSample++;
             const std::size_t us = static_cast<std::size_t>(s);
             system.SetSunDirection(SunVector(latitude, day, sampling.StepTime(s)));
             double maxSelf = 0.0;
             double maxFull = 0.0;
             engine.ComputeShading(system, self[us], full[us], maxSelf, maxFull);
             cosi[us] = system.GetCosIncidence();
+            ++m_nComputed;
+            if (!keepGoing()) {
+                go = false;
+                break;
+            }
+        }
+        if (m_nNextSample >= samples) {
+            ++m_nNextDay;
+            m_nNextSample = 0;
         }
     }
     engine.EndRun();
-    system.SetSunDirection(SunVector(latitude, view.day, view.solarHours));
+    // A year without any sample (no day light at all, or a latitude that is not a number)
+    // leaves the sun where it is: there is nothing to set back.
+    if (m_nComputed > computedBefore)
+        system.SetSunDirection(SunVector(latitude, view.day, view.solarHours));
+    return Done();
 }
 
 } // namespace korvel

@@ -7,6 +7,7 @@
 // mean full shading and the cosine of incidence.
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "solar/engine/CDaySampling.h"
@@ -37,6 +38,19 @@ public:
     // dayCount sample days, all tables 0.
     void Clear(int dayCount);
 
+    // The same run in slices, for a window that must keep its event loop going: Start sets
+    // up the sample days and clears the tables; every Continue computes the next samples in
+    // order (day by day) until keepGoing() answers false after a sample or the year is
+    // done, and sets the sun back to the view's before it returns (when it moved it). Result of
+    // Continue: whether the year is done. Start and Continue to the end give exactly Run's tables.
+    void Start(const CCollectorSystem& system, double latitude, int dayCount);
+    bool Continue(CCollectorSystem& system, CShadingEngine& engine, const CViewSunTime& view,
+                  const std::function<bool()>& keepGoing);
+    bool Done() const { return m_nNextDay >= m_nDays; }
+    // Samples still to compute, and all samples of the run.
+    int TotalSamples() const;
+    int ComputedSamples() const { return m_nComputed; }
+
     int DayCount() const { return m_nDays; }
     // The latitude of the last run.
     double Latitude() const { return m_dLatitude; }
@@ -55,6 +69,9 @@ private:
 
     int m_nDays = 12;
     double m_dLatitude = 45.0;
+    int m_nNextDay = 0; // the sample day and sample Continue goes on with
+    int m_nNextSample = 0;
+    int m_nComputed = 0;
     std::array<int, kSolarMaxYearDays> m_days{};
     std::array<CDaySampling, kSolarMaxYearDays> m_sampling{};
     Table m_meanSelf{};

@@ -232,7 +232,9 @@ TEST_F(ShellBars, CombosStartWithTheirTitleRowsAndItemData) {
                          bars().CoordCombo(), bars().RefCombo(), bars().ColorCombo(),
                          bars().TexCombo(), bars().TParCombo(), bars().TColCombo()})
         EXPECT_EQ(c->currentIndex(), 0);
-    EXPECT_EQ(bars().ParEdit()->text(), QStringLiteral("00000000NAME"));
+    // The edit was sized on its sample text; without a parameter to show it stands empty.
+    run->main()->Router().RunUpdatePass();
+    EXPECT_TRUE(bars().ParEdit()->text().isEmpty());
     EXPECT_TRUE(bars().TextureStatic()->text().isEmpty());
 }
 
@@ -240,8 +242,8 @@ TEST_F(ShellBars, WithoutASceneTheSceneCommandsAreDisabled) {
     run->main()->Router().RunUpdatePass();
     // Commands nobody handles yet are disabled; the application's and the frame's are not.
     for (int id : std::initializer_list<int>{ID_NEW_OBJECT, ID_DELETE_OBJECT, ID_COPY_OBJECT,
-                                             ID_PASTE_OBJECT, ID_SHOW_POINTS, ID_OPEN_SOLAR_DAY,
-                                             ID_FILE_SAVE, ID_WINDOW_NEW, ID_FRAME_SIZE})
+                                             ID_PASTE_OBJECT, ID_SHOW_POINTS, ID_FILE_SAVE,
+                                             ID_WINDOW_NEW, ID_FRAME_SIZE})
         EXPECT_FALSE(run->main()->Router().QueryState(id).IsEnabled()) << id;
     for (int id : std::initializer_list<int>{
              ID_FILE_NEW, ID_FILE_OPEN, ID_FOLDER_ARCHITECTURE, ID_APP_ABOUT, ID_HTML_HELP,

@@ -411,6 +411,28 @@ TEST(ObjectPlacement, SettersAndIgnoredIndexes) {
     test::ExpectValidMesh(poly, {.frontBackPairs = {{0, 1}}});
 }
 
+TEST(ObjectPlacement, SettersSayWhetherAnythingChanged) {
+    TestNGon poly(4);
+    using Setter = bool (CGOb::*)(int, double);
+    const Setter setters[] = {&CGOb::SetOwnXYZ, &CGOb::SetEulerAngle, &CGOb::SetOriginXYZ};
+    for (Setter set : setters) {
+        EXPECT_TRUE((poly.*set)(1, 0.5));
+        const test::ObjectSnapshot before = test::Snapshot(poly);
+        EXPECT_FALSE((poly.*set)(1, 0.5)) << "the same value";
+        EXPECT_FALSE((poly.*set)(1, std::nan("")));
+        EXPECT_FALSE((poly.*set)(1, HUGE_VAL));
+        EXPECT_FALSE((poly.*set)(3, 1.0)) << "no such component";
+        EXPECT_TRUE(test::SameBits(before, test::Snapshot(poly)));
+    }
+    EXPECT_TRUE(poly.SetName("roof"));
+    EXPECT_FALSE(poly.SetName("roof"));
+    EXPECT_TRUE(poly.SetParentIndex(3));
+    EXPECT_FALSE(poly.SetParentIndex(999));
+    EXPECT_EQ(poly.GetParentIndex(), 3);
+    EXPECT_TRUE(poly.SetRefCSIndex(-1));
+    EXPECT_FALSE(poly.SetRefCSIndex(-2));
+}
+
 TEST(ObjectPlacement, FaceFrameFallsBackToShiftedOwnFrame) {
     TestNGon poly(4);
     poly.SetOwnXYZ(0, 2.0);

@@ -3,6 +3,7 @@
 // weights, curves and the annual energy yield.
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <set>
 
@@ -467,6 +468,118 @@ TEST(SolarYearRun, WithoutSystemNothingMoves) {
     sums.Compute(year, 48.0, 1, f.scene.Climate(), bird);
     EXPECT_EQ(sums.Yearly(SOLQ_DIR_S), 0.0);
     EXPECT_GT(sums.Yearly(SOLQ_DIR_H), 100.0) << "the horizontal curves remain";
+}
+
+// ----- runs in slices ------------------------------------------------------------------------
+
+// Slices of a given number of samples: the tables are bit for bit those of one run, and
+// between two slices the scene shows the view's sun.
+struct SliceCase {
+    const char* name;
+    void (*build)(CGSc&);
+    int slice;
+};
+
+void BuildTracking(CGSc& scene) {
+    test::BuildTrackingField(scene, 11, 2, 3, 6);
+}
+
+class SolarRunSlices : public ::testing::TestWithParam<SliceCase> {};
+
+TEST_P(SolarRunSlices, DayInSlicesEqualsOneRun) {
+    const SliceCase& c = GetParam();
+    Fixture whole(c.build), sliced(c.build);
+    const CViewSunTime view{80, 1.5};
+    const CDaySampling sampling = CDaySampling::Setup(48.0, 172);
+    CSolarDayShading a, b;
+    ASSERT_TRUE(a.Run(whole.sys, whole.engine, 48.0, view, sampling));
+    ASSERT_TRUE(b.Start(sliced.sys, sampling));
+    int slices = 0;
+    for (;;) {
+        int left = c.slice;
+        const bool done =
+            b.Continue(sliced.sys, sliced.engine, 48.0, view, sampling, [&] { return --left > 0; });
+        ++slices;
+        EXPECT_EQ(sliced.scene.GetSunDir(), SunVector(48.0, 80, 1.5));
+        if (done)
+            break;
+        ASSERT_LT(slices, 1000);
+    }
+    EXPECT_EQ(slices, (sampling.Samples() + c.slice - 1) / c.slice);
+    EXPECT_EQ(b.Computed(), sampling.Samples());
+    for (int j = 0; j < sampling.Samples(); ++j) {
+        EXPECT_EQ(a.MeanSelf(j), b.MeanSelf(j)) << j;
+        EXPECT_EQ(a.MeanFull(j), b.MeanFull(j)) << j;
+        EXPECT_EQ(a.MaxFull(j), b.MaxFull(j)) << j;
+        EXPECT_EQ(a.CosIncidence(j), b.CosIncidence(j)) << j;
+    }
+    EXPECT_EQ(whole.engine.GetStats().calls, sliced.engine.GetStats().calls);
+}
+
+TEST_P(SolarRunSlices, YearInSlicesEqualsOneRun) {
+    const SliceCase& c = GetParam();
+    Fixture whole(c.build), sliced(c.build);
+    const CViewSunTime view{200, -0.5};
+    CSolarYearShading a, b;
+    a.Run(whole.sys, whole.engine, 48.0, 36, view);
+    b.Start(sliced.sys, 48.0, 36);
+    const int total = b.TotalSamples();
+    EXPECT_FALSE(b.Done());
+    int slices = 0;
+    for (;;) {
+        int left = c.slice * 7;
+        const bool done = b.Continue(sliced.sys, sliced.engine, view, [&] { return --left > 0; });
+        ++slices;
+        EXPECT_EQ(sliced.scene.GetSunDir(), SunVector(48.0, 200, -0.5));
+        if (done)
+            break;
+        ASSERT_LT(slices, 10000);
+    }
+    EXPECT_EQ(b.ComputedSamples(), total);
+    EXPECT_EQ(whole.engine.GetStats().calls, total);
+    EXPECT_EQ(sliced.engine.GetStats().calls, total);
+    for (int j = 0; j < 36; ++j)
+        for (int s = 0; s < kSolarMaxDaySamples; ++s) {
+            EXPECT_EQ(a.MeanSelf(j, s), b.MeanSelf(j, s)) << j << " " << s;
+            EXPECT_EQ(a.MeanFull(j, s), b.MeanFull(j, s)) << j << " " << s;
+            EXPECT_EQ(a.CosIncidence(j, s), b.CosIncidence(j, s)) << j << " " << s;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SolarRunSlices,
+                         ::testing::Values(SliceCase{"shaded_1", BuildShadedField, 1},
+                                           SliceCase{"shaded_13", BuildShadedField, 13},
+                                           SliceCase{"tracking_1", BuildTracking, 1},
+                                           SliceCase{"tracking_10", BuildTracking, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolarRunSlices, AYearWithoutAnySampleLeavesTheSunAlone) {
+    // A latitude that is not a number gives no day with steps: the sun is not set to a
+    // vector of NaNs.
+    for (const double latitude : {std::numeric_limits<double>::quiet_NaN(), 89.9}) {
+        Fixture f(BuildShadedField, 48.0);
+        const CUVec before = f.scene.GetSunDir();
+        CSolarYearShading year;
+        year.Run(f.sys, f.engine, latitude, 12, {172, 0.0});
+        if (std::isnan(latitude)) {
+            EXPECT_EQ(f.engine.GetStats().calls, 0);
+            EXPECT_EQ(f.scene.GetSunDir(), before);
+        }
+        const CUVec after = f.scene.GetSunDir();
+        EXPECT_TRUE(std::isfinite(after.x) && std::isfinite(after.y) && std::isfinite(after.z));
+    }
+}
+
+TEST(SolarRunSlices, YearWithoutSystemIsDoneAtOnce) {
+    CGSc scene;
+    CCollectorSystem sys;
+    sys.Build(&scene);
+    CShadingEngine engine;
+    CSolarYearShading year;
+    year.Start(sys, 48.0, 12);
+    EXPECT_TRUE(year.Done());
+    EXPECT_TRUE(year.Continue(sys, engine, {80, 0.0}, [] { return true; }));
+    EXPECT_EQ(engine.GetStats().calls, 0);
 }
 
 } // namespace

@@ -1,0 +1,288 @@
+#include "solar/ui/CWndFunc_DayRad.h"
+
+#include <QMdiSubWindow>
+
+#include "foundation/SunTime.h"
+#include "scene/CGSc.h"
+#include "solar/ui/CWndTable.h"
+#include "solar/ui/ISolarHost.h"
+
+namespace korvel {
+
+CSolarDaySettings& SolarDaySettings() {
+    static CSolarDaySettings settings;
+    return settings;
+}
+
+CWndFunc_DayRad::CWndFunc_DayRad(std::unique_ptr<ISolarHost> host, QWidget* parent)
+    : CWndFunc_SolRad(std::move(host), parent) {
+    // The first picture comes from the same sliced recomputation as every later one.
+    m_recalc.Post(SolarEventAction::Rebuild);
+}
+
+CWndFunc_DayRad::~CWndFunc_DayRad() {
+    m_recalc.Cancel();
+}
+
+// ----- the plot base's operations -----------------------------------------------------------
+
+QString CWndFunc_DayRad::GetArgName() const {
+    return QStringLiteral("HFN");
+}
+
+QString CWndFunc_DayRad::GetArgFormat() const {
+    return DecimalsFormat(2);
+}
+
+QString CWndFunc_DayRad::GetFuncName(int i) const {
+    return QString::fromStdString(SolarDayFuncName(GetPage(), HasSystem(), i));
+}
+
+QString CWndFunc_DayRad::GetFuncFormat(int i) const {
+    if (GetPage() == 3)
+        return DecimalsFormat(SolarOutputDecimals(m_system.GetEfficiency() * m_system.GetArea()));
+    return DecimalsFormat(3);
+}
+
+int CWndFunc_DayRad::GetPage() const {
+    return SolarDaySettings().page;
+}
+
+QString CWndFunc_DayRad::GetTitle() const {
+    return SolarTitle(QStringLiteral("Solar Day"));
+}
+
+bool CWndFunc_DayRad::IsFuncShown(int i) const {
+    return i != 0;
+}
+
+QString CWndFunc_DayRad::GetValueText(int i, int j) const {
+    if (i != 0)
+        return CWndFunc::GetValueText(i, j);
+    if (!HasArrays())
+        return QStringLiteral("!m_pA");
+    if (j < 0 || j >= m_nPoints)
+        return QStringLiteral("a?");
+    return QString::fromStdString(ClockText(m_pA[j]));
+}
+
+void CWndFunc_DayRad::InitFuncs() {
+    const int n = SolarDayFuncCount(GetPage(), HasSystem());
+    for (int c = 1; c < n; ++c)
+        SetFuncColor(c, LegendColor(SolarDayCurveColor(GetPage(), c)));
+    if (!DayHasSteps())
+        ClearTableIfMine();
+}
+
+void CWndFunc_DayRad::Evaluate() {
+    if (!HasArrays() || !m_pScene)
+        return;
+    CSolarDaySettings& g = SolarDaySettings();
+    CSolarDayInputs in;
+    in.page = g.page;
+    in.sky = g.sky;
+    in.latitude = g.latitude;
+    in.day = g.day;
+    in.hasSystem = HasSystem();
+    in.efficiency = m_system.GetEfficiency();
+    in.area = m_system.GetArea();
+    m_curves.Evaluate(in, m_sampling, m_pScene->Climate(), g.bird, m_shading);
+    if (g.sky.skyMode == SOLSKY_RANDOM) {
+        g.cloudSeed = m_curves.Clouds().Seed();
+        g.clearShare = m_curves.Clouds().ClearShare();
+    }
+    for (int j = 0; j < m_nPoints; ++j) {
+        m_pF[0][j] = m_pA[j];
+        for (int c = 1; c < m_nFuncs; ++c)
+            m_pF[c][j] = m_curves.Value(c, j);
+    }
+}
+
+void CWndFunc_DayRad::SetYAxis() {
+    if (GetPage() == 2)
+        m_yAxis.Set(0.0, 1.0, 10);
+    else
+        CWndFunc::SetYAxis();
+}
+
+void CWndFunc_DayRad::BeforePaint() {
+    if (QMdiSubWindow* frame = GetParentFrame())
+        frame->setWindowTitle(GetTitle());
+}
+
+CSolarLegend CWndFunc_DayRad::MakeLegend() const {
+    const CSolarDaySettings& g = SolarDaySettings();
+    CSolarDayLegendInputs in;
+    in.frameTitle = GetTitle().toStdString();
+    in.page = g.page;
+    in.hasScene = m_pScene != nullptr;
+    in.system = &m_system;
+    in.latitude = g.latitude;
+    in.monthMode = g.sky.monthMode;
+    in.skyMode = g.sky.skyMode;
+    in.day = g.day;
+    in.hasSteps = DayHasSteps();
+    in.cloudYear = g.sky.cloudYear;
+    in.prob = m_curves.Prob();
+    in.clearShare = g.clearShare;
+    return SolarDayLegend(in, m_curves);
+}
+
+void CWndFunc_DayRad::DrawExtra() {
+    const CSolarLegend lg = MakeLegend();
+    if (m_pScene && !DayHasSteps())
+        ClearTableIfMine();
+    DrawSolarLegend(lg);
+}
+
+// ----- keys --------------------------------------------------------------------------------
+
+void CWndFunc_DayRad::OnKeyDown(int key) {
+    if (KeysEnabled() && !IsBusy()) {
+        CSolarDaySettings& g = SolarDaySettings();
+        bool rebuild = true;
+        switch (key) {
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_3: {
+            const int page = key - Qt::Key_0;
+            rebuild = page != g.page;
+            g.page = page;
+            break;
+        }
+        case Qt::Key_E:
+            rebuild = false;
+            if (g.page == 3 && EditEfficiency())
+                Host().NotifySolarWnds(SCEVT_SOLAR_DATA_CHANGED);
+            break;
+        case Qt::Key_M:
+            g.sky.monthMode = g.sky.monthMode == SOLMONTH_SPLINE ? SOLMONTH_CONST : SOLMONTH_SPLINE;
+            break;
+        case Qt::Key_V:
+            g.sky.skyMode = (g.sky.skyMode + 1) % 3;
+            break;
+        case Qt::Key_Y:
+            if (g.sky.skyMode == SOLSKY_RANDOM)
+                g.sky.cloudYear = (g.sky.cloudYear + 1) % CCloudSequence::kCloudYears;
+            break;
+        default:
+            rebuild = false;
+            break;
+        }
+        if (rebuild)
+            AfterKey();
+    }
+    CWndFunc::OnKeyDown(key);
+}
+
+void CWndFunc_DayRad::OnRButtonDown() {
+    CSolarDaySettings& g = SolarDaySettings();
+    if (KeysEnabled() && !IsBusy() && g.page >= 1 && g.page <= 3) {
+        g.page = g.page % 3 + 1;
+        AfterKey();
+    }
+    CWndFunc::OnRButtonDown();
+}
+
+void CWndFunc_DayRad::AfterKey() {
+    if (m_pScene) {
+        FreeFuncs();
+        if (DayHasSteps())
+            BuildPage();
+        else
+            ClearTableIfMine();
+    }
+    update();
+}
+
+// ----- scene events and the recomputation ---------------------------------------------------
+
+SolarEventAction CWndFunc_DayRad::EventAction(int code, bool hasScene, bool sameScene,
+                                              bool sameDay) const {
+    return SolarDayEventAction(code, hasScene, sameScene, sameDay);
+}
+
+bool CWndFunc_DayRad::ApplyAction(SolarEventAction action) {
+    ReadActiveScene();
+    CSolarDaySettings& g = SolarDaySettings();
+    switch (action) {
+    case SolarEventAction::Repaint:
+        update();
+        return false;
+    case SolarEventAction::Efficiency:
+        m_system.ReadEfficiency();
+        if (DayHasSteps()) {
+            Recalc();
+            MapToPixels();
+        } else {
+            ClearTableIfMine();
+        }
+        update();
+        return false;
+    case SolarEventAction::Rebuild:
+        break;
+    }
+    // The system is rebuilt on every rebuild, with no scene too: nothing keeps pointing
+    // into a closed scene.
+    BuildCollectorSystem();
+    FreeFuncs();
+    m_shading.Clear();
+    if (!m_pScene || !HasView()) {
+        m_sampling = CDaySampling{};
+        ClearTableIfMine();
+        update();
+        return false;
+    }
+    g.latitude = m_pScene->GetLatitude();
+    g.day = m_viewSun.day;
+    if (!SetupDaySteps(g.latitude, g.day)) {
+        ClearTableIfMine();
+        update();
+        return false;
+    }
+    if (!m_shading.Start(m_system, m_sampling)) {
+        BuildPage();
+        return false;
+    }
+    m_nProgress = 0;
+    update();
+    return true;
+}
+
+bool CWndFunc_DayRad::ContinueRun(const std::function<bool()>& keepGoing) {
+    const bool done = m_shading.Continue(m_system, m_engine, SolarDaySettings().latitude, m_viewSun,
+                                         m_sampling, keepGoing);
+    const int samples = std::max(1, m_sampling.Samples());
+    m_nProgress = 100 * m_shading.Computed() / samples;
+    if (m_bWorking)
+        update();
+    return done;
+}
+
+void CWndFunc_DayRad::DropRun() {
+    m_shading.Clear();
+}
+
+void CWndFunc_DayRad::FinishRun() {
+    BuildPage();
+}
+
+void CWndFunc_DayRad::BuildPage() {
+    FreeFuncs();
+    const int n = SolarDayFuncCount(GetPage(), HasSystem());
+    if (n > 0 && m_pScene && DayHasSteps() && AllocFuncs(n, m_sampling.Samples())) {
+        InitFuncs();
+        SetArgRange(-m_sampling.SampledHalfSpan(), m_sampling.SampledHalfSpan());
+        m_xAxis.Set(-m_sampling.HalfSpan(), m_sampling.HalfSpan(), m_sampling.SpanDivisions());
+        Recalc();
+        MapToPixels();
+    }
+    update();
+}
+
+void CWndFunc_DayRad::ClearTableIfMine() {
+    if (CWndTable* table = FindTableWnd(); table && table->Source() == this)
+        table->Clear();
+}
+
+} // namespace korvel

@@ -1,0 +1,667 @@
+// The Solar Day and Solar Year windows against the collector engine: legends, tables and
+// curves for scenes with and without collectors, the scene events and what they re-run,
+// the keys ('E' with its dialog, 'Y', 'N', pages), bursts of events, closing the scene
+// and hostile scenes. The windows reach their scene through a scripted host.
+
+#include "solar/ui/CDlgEfficiency.h"
+#include "solar/ui/CWndFunc_DayRad.h"
+#include "solar/ui/CWndFunc_YearRad.h"
+#include "solar/ui/ISolarHost.h"
+
+#include "foundation/SunTime.h"
+#include "framework/ui/CScriptedDialogs.h"
+#include "framework/ui/NumberText.h"
+#include "render/view/CGScView3D.h"
+#include "scene/CGOb_3D_Box.h"
+#include "scene/CGOb_RArrI.h"
+#include "scene/CGOb_RArrT.h"
+#include "scene/CGSc.h"
+#include "scene/ObjectTypeRegistry.h"
+#include "solar/engine/CSolarDayCurves.h"
+#include "solar/engine/CSolarDayShading.h"
+#include "solar/engine/CSolarYearShading.h"
+#include "solar/engine/CSolarYearSums.h"
+#include "solar/engine/SolarTestScenes.h"
+#include "solar/ui/SceneEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace korvel {
+namespace {
+
+using test::Place;
+
+// What the scripted host answers; the windows' own hosts share it.
+struct HostState {
+    CGSc* scene = nullptr;
+    CGScView3D* view = nullptr;
+    QString title;
+    int modified = 0;
+    std::vector<int> notified;
+    std::vector<ISceneEventSink*> sinks;
+};
+
+class ScriptedHost : public ISolarHost {
+public:
+    explicit ScriptedHost(HostState& s) : m_s(s) {}
+    CGSc* GetActiveScene() const override { return m_s.scene; }
+    CGScView3D* GetActiveView3D() const override { return m_s.view; }
+    QString GetActiveSceneFrameTitle() const override { return m_s.title; }
+    void SetActiveDocumentModified() override { ++m_s.modified; }
+    int NotifySolarWnds(int code) override {
+        m_s.notified.push_back(code);
+        for (ISceneEventSink* sink : m_s.sinks)
+            sink->OnSceneEvent(code);
+        return code;
+    }
+    QMdiSubWindow* GetBirdModelFrame() const override { return nullptr; }
+
+private:
+    HostState& m_s;
+};
+
+std::unique_ptr<CGOb> DefaultObject(const char* className) {
+    const ObjectTypeRegistry types;
+    return types.CreateObjectOfType(types.FindClass(className));
+}
+
+// The scenes of the legend tests.
+void NoCollectors(CGSc& s) {
+    Place(s, std::make_unique<CGOb_3D_Box>(4.0, 4.0, 3.0), 0.0, 0.0);
+}
+void OneCollector(CGSc& s) {
+    Place(s, std::make_unique<CGOb_RArrI>(1, 1, 1.0, 1.0, 0.5, 0.5, 1.0, 30.0), 0.0, 0.0);
+}
+void DefaultArray(CGSc& s) {
+    Place(s, DefaultObject("CGOb_RArrI"), 0.0, 0.0);
+    Place(s, std::make_unique<CGOb_3D_Box>(3.0, 1.0, 4.0), 0.0, -8.0);
+}
+void TrackingArray(CGSc& s) {
+    Place(s, DefaultObject("CGOb_RArrT"), 0.0, 0.0);
+    Place(s, DefaultObject("CGOb_RArrI"), 10.0, 0.0); // not a member: an obstacle
+}
+void ZeroArea(CGSc& s) {
+    Place(s, std::make_unique<CGOb_RArrI>(3, 3, 0.0, 1.0, 0.5, 0.5, 1.0, 30.0), 0.0, 0.0);
+}
+
+class CollectorWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SolarDaySettings() = CSolarDaySettings{};
+        SolarYearSettings() = CSolarYearSettings{};
+        m_dialogs = new CScriptedDialogs;
+        m_previous = InstallUiDialogs(std::unique_ptr<IDialogs>(m_dialogs));
+        view = std::make_unique<CGScView3D>();
+        view->m_nDay = 172;
+        view->m_dSolarHours = 1.0;
+    }
+    void TearDown() override {
+        day.reset();
+        year.reset();
+        InstallUiDialogs(std::move(m_previous));
+        SolarDaySettings() = CSolarDaySettings{};
+        SolarYearSettings() = CSolarYearSettings{};
+    }
+
+    // A scene of the given build at a latitude, active in the host.
+    void UseScene(void (*build)(CGSc&), double latitude = 48.0) {
+        auto next = std::make_unique<CGSc>();
+        build(*next);
+        next->SetLatitude(latitude);
+        scene = std::move(next);
+        host.scene = scene.get();
+        host.view = view.get();
+        host.title = QStringLiteral("street.kv1");
+    }
+    void OpenDay() {
+        day = std::make_unique<CWndFunc_DayRad>(std::make_unique<ScriptedHost>(host));
+        day->resize(700, 500);
+        host.sinks.push_back(day.get());
+        Drain();
+    }
+    void OpenYear() {
+        year = std::make_unique<CWndFunc_YearRad>(std::make_unique<ScriptedHost>(host));
+        year->resize(700, 500);
+        host.sinks.push_back(year.get());
+        Drain();
+    }
+    void Drain() {
+        for (int k = 0; k < 1000000; ++k) {
+            const bool busy = (day && day->IsBusy()) || (year && year->IsBusy());
+            if (!busy)
+                break;
+            QCoreApplication::processEvents();
+        }
+    }
+    void Event(int code) {
+        ScriptedHost(host).NotifySolarWnds(code);
+        Drain();
+    }
+    // Paints the window off screen (every legend path runs under the sanitizers).
+    static void Paint(CWndFunc& w) {
+        QImage image(w.size(), QImage::Format_RGB32);
+        w.PaintInto(image);
+    }
+    long long DayCalls() const { return day->Engine().GetStats().calls; }
+    long long YearCalls() const { return year->Engine().GetStats().calls; }
+
+    HostState host;
+    std::unique_ptr<CGSc> scene;
+    std::unique_ptr<CGScView3D> view;
+    std::unique_ptr<CWndFunc_DayRad> day;
+    std::unique_ptr<CWndFunc_YearRad> year;
+    CScriptedDialogs* m_dialogs = nullptr;
+    std::unique_ptr<IDialogs> m_previous;
+};
+
+bool HasNan(const std::string& s) {
+    return s.find("nan") != std::string::npos || s.find("inf") != std::string::npos;
+}
+
+struct SceneCase {
+    const char* name;
+    void (*build)(CGSc&);
+    int members;
+};
+
+class CollectorWindowScenes : public CollectorWindows,
+                              public ::testing::WithParamInterface<SceneCase> {};
+
+// The window's curves and legend are exactly those of one synchronous engine run.
+TEST_P(CollectorWindowScenes, DayWindowShowsTheEngineResults) {
+    const SceneCase& c = GetParam();
+    UseScene(c.build);
+    OpenDay();
+    const CViewSunTime sun{172, 1.0};
+
+    CCollectorSystem sys;
+    sys.Build(scene.get());
+    CShadingEngine engine;
+    const CDaySampling sampling = CDaySampling::Setup(48.0, 172);
+    CSolarDayShading shading;
+    shading.Run(sys, engine, 48.0, sun, sampling);
+    if (sys.HasSystem()) {
+        EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0));
+    }
+    EXPECT_EQ(day->HasSystem(), sys.HasSystem());
+    EXPECT_EQ(static_cast<int>(sys.GetMembers().size()), c.members);
+
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        day->OnKeyDown(Qt::Key_0 + page);
+        ASSERT_EQ(day->GetPage(), page);
+        CBirdModel bird;
+        CSolarDayInputs in;
+        in.page = page;
+        in.latitude = 48.0;
+        in.day = 172;
+        in.hasSystem = sys.HasSystem();
+        in.efficiency = sys.GetEfficiency();
+        in.area = sys.GetArea();
+        CSolarDayCurves curves;
+        curves.Evaluate(in, sampling, scene->Climate(), bird, shading);
+
+        ASSERT_EQ(day->FuncCount(), curves.CurveCount() ? curves.CurveCount() + 1 : 0);
+        if (curves.CurveCount()) {
+            ASSERT_EQ(day->PointCount(), sampling.Samples());
+            for (int k = 1; k <= curves.CurveCount(); ++k)
+                for (int j = 0; j < sampling.Samples(); ++j)
+                    ASSERT_EQ(day->Value(k, j), curves.Value(k, j)) << k << " " << j;
+            // The clock-time column of the table.
+            EXPECT_EQ(day->GetValueText(0, 0).toStdString(), ClockText(sampling.ArgTime(0)));
+            EXPECT_EQ(day->GetValueText(0, sampling.Samples()), QStringLiteral("a?"));
+        }
+        CSolarDayLegendInputs li;
+        li.frameTitle = "Solar Day of street.kv1";
+        li.page = page;
+        li.hasScene = true;
+        li.system = &sys;
+        li.latitude = 48.0;
+        li.day = 172;
+        li.hasSteps = true;
+        li.prob = curves.Prob();
+        const CSolarLegend expected = SolarDayLegend(li, curves);
+        const CSolarLegend shown = day->MakeLegend();
+        EXPECT_EQ(shown.text, expected.text);
+        EXPECT_FALSE(HasNan(shown.text)) << shown.text;
+        Paint(*day);
+        EXPECT_EQ(day->Legend().toStdString(), expected.text);
+
+        if (!sys.HasSystem() && page > 1) {
+            EXPECT_EQ(shown.centered.front(), "This window works with active collector arrays");
+            continue;
+        }
+        EXPECT_EQ(LegendLineText(shown.block[0]), SolarSystemLine(&sys));
+        EXPECT_EQ(LegendLineText(shown.block[1]), "Latitude +48.0 deg, Date 06/21");
+        if (page == 3) {
+            const int n = sys.GetElementCount();
+            EXPECT_EQ(LegendLineText(shown.block[4]),
+                      FormatNumberStd("Area: %i %s * %.2f m * %.2f m = %.2f m2", n,
+                                      n > 1 ? "shields" : "shield", sys.GetDX(), sys.GetDY(),
+                                      sys.GetArea()));
+            EXPECT_EQ(LegendLineText(shown.block[5]), "Efficiency: 13.5 % (use key 'E')");
+            const std::string rows = "No Sh\t" + SolarDayKWhText(curves.DailyKWh(1)) + "\t" +
+                                     FormatNumberStd("%.0f", curves.DailyPercent(1)) + "\r\n" +
+                                     "Self\t" + SolarDayKWhText(curves.DailyKWh(3)) + "\t" +
+                                     FormatNumberStd("%.1f", curves.DailyPercent(3)) + "\r\n" +
+                                     "Full\t" + SolarDayKWhText(curves.DailyKWh(2)) + "\t" +
+                                     FormatNumberStd("%.1f", curves.DailyPercent(2)) + "\r\n";
+            EXPECT_NE(shown.text.find("Table: Daily sum in kWh and (%)\r\n" + rows),
+                      std::string::npos)
+                << shown.text;
+        }
+        if (page == 1) {
+            EXPECT_EQ(LegendLineText(shown.tableValues),
+                      FormatNumberStd("%.2f, <%.3f>, %.2f, %.2f, %.2f", curves.DailySum(1),
+                                      curves.MeanOverSamples(2), curves.DailySum(3),
+                                      curves.DailySum(4), curves.DailySum(5)));
+        }
+    }
+}
+
+TEST_P(CollectorWindowScenes, YearWindowShowsTheEngineResults) {
+    const SceneCase& c = GetParam();
+    UseScene(c.build);
+    OpenYear();
+
+    CCollectorSystem sys;
+    sys.Build(scene.get());
+    CShadingEngine engine;
+    CSolarYearShading shading;
+    shading.Run(sys, engine, 48.0, 12, {172, 1.0});
+    CBirdModel bird;
+    CSolarYearSums sums;
+    sums.Compute(shading, 48.0, 1, scene->Climate(), bird);
+    EXPECT_EQ(YearCalls(), engine.GetStats().calls);
+
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        year->OnKeyDown(Qt::Key_0 + page);
+        const int n = CSolarYearSums::CurveCount(page, sys.HasSystem());
+        ASSERT_EQ(year->FuncCount(), n ? n + 1 : 0);
+        if (n) {
+            ASSERT_EQ(year->PointCount(), 12);
+            for (int j = 0; j < 12; ++j) {
+                EXPECT_EQ(year->Arg(j), CSolarYearShading::SampleDays12()[j]) << "not respaced";
+                for (int k = 1; k <= n; ++k)
+                    ASSERT_EQ(year->Value(k, j), sums.Curve(page, k, j, 0, sys.HasSystem(),
+                                                            sys.GetArea(), sys.GetEfficiency()));
+            }
+            EXPECT_EQ(year->GetValueText(0, 1), QStringLiteral("02/15"));
+            // SetNice(0, max) (an empty range of zeros gets the axis's own ends).
+            if (year->ValMax() > 1e-6) {
+                EXPECT_EQ(year->YAxis().min, 0.0);
+            }
+            EXPECT_GE(year->YAxis().max, year->ValMax());
+        }
+        CSolarYearLegendInputs li;
+        li.frameTitle = "Solar Year of street.kv1";
+        li.page = page;
+        li.hasScene = true;
+        li.system = &sys;
+        li.latitude = 48.0;
+        const CSolarLegend expected = SolarYearLegend(li, sums);
+        const CSolarLegend shown = year->MakeLegend();
+        EXPECT_EQ(shown.text, expected.text);
+        EXPECT_FALSE(HasNan(shown.text)) << shown.text;
+        Paint(*year);
+        if (page == 2 && sys.HasSystem()) {
+            EXPECT_EQ(shown.yieldLine,
+                      FormatNumberStd("Annual energy yield = %.0f kWh/kWp", sums.AnnualYield()));
+            EXPECT_NE(shown.text.find("\r\n\r\n" + shown.yieldLine + "\r\n"), std::string::npos);
+        }
+        if (page == 1) {
+            EXPECT_EQ(LegendLineText(shown.block[0]), SolarSystemLine(&sys));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, CollectorWindowScenes,
+                         ::testing::Values(SceneCase{"NoCollectors", NoCollectors, 0},
+                                           SceneCase{"OneCollector", OneCollector, 1},
+                                           SceneCase{"DefaultArray", DefaultArray, 1},
+                                           SceneCase{"TrackingArray", TrackingArray, 1},
+                                           SceneCase{"ZeroArea", ZeroArea, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CollectorWindows, LegendLinesOfKnownSystems) {
+    UseScene(OneCollector);
+    OpenDay();
+    EXPECT_EQ(SolarSystemLine(&day->System()), "System of 'Arr RectInc' object(s): 1");
+    day->OnKeyDown(Qt::Key_3);
+    const CSolarLegend lg = day->MakeLegend();
+    EXPECT_EQ(LegendLineText(lg.block[4]), "Area: 1 shield * 1.00 m * 1.00 m = 1.00 m2");
+    EXPECT_EQ(lg.topLine, "Page 3: System output, kW. Keys '1' - '3' or right-click switch pages.");
+    EXPECT_EQ(lg.argumentLine, "Argument: HFN -- hours from solar noon");
+    EXPECT_EQ(LegendLineText(lg.block[3]), "Keys: 'M' month spline, 'V' 100% clear sky");
+    EXPECT_EQ(lg.text.substr(0, lg.text.find("\r\n\r\n")),
+              "Solar Day of street.kv1\r\nPage 3: System output, kW");
+
+    UseScene(TrackingArray);
+    Event(SCEVT_SCENE_FRAME_CHANGED);
+    EXPECT_EQ(SolarSystemLine(&day->System()), "System of 'Arr RectST' object(s): 1");
+    EXPECT_EQ(day->System().GetSystemType(), COLLSYS_TRACKING);
+}
+
+TEST_F(CollectorWindows, NoSunAtAHighLatitudeInWinter) {
+    view->m_nDay = 355;
+    UseScene(DefaultArray, 80.0);
+    OpenDay();
+    OpenYear();
+    EXPECT_FALSE(day->DayHasSteps());
+    EXPECT_EQ(DayCalls(), 0);
+    EXPECT_EQ(day->FuncCount(), 0);
+    const CSolarLegend lg = day->MakeLegend();
+    ASSERT_EQ(lg.centered.size(), 2u);
+    EXPECT_EQ(lg.centered[0], "Latitude +80.0 deg, Date 12/21");
+    EXPECT_EQ(lg.centered[1], "There is no sun light in this day");
+    Paint(*day);
+    // The year window: the polar-night days stay zero, the summer ones not.
+    EXPECT_EQ(year->Value(1, 0), 0.0);
+    EXPECT_EQ(year->Value(1, 11), 0.0);
+    EXPECT_GT(year->Value(1, 5), 0.0);
+    year->OnRButtonDown();
+    EXPECT_EQ(year->GetPage(), 2);
+    EXPECT_EQ(year->Value(1, 0), 0.0) << "0 %, not NaN";
+    Paint(*year);
+}
+
+TEST_F(CollectorWindows, WithoutSceneTheWindowsSaySo) {
+    OpenDay();
+    OpenYear();
+    EXPECT_EQ(day->GetTitle(), QStringLiteral("Solar Day (no scene)"));
+    EXPECT_EQ(year->GetTitle(), QStringLiteral("Solar Year (no scene)"));
+    for (const CSolarLegend& lg : {day->MakeLegend(), year->MakeLegend()}) {
+        ASSERT_EQ(lg.centered.size(), 1u);
+        EXPECT_EQ(lg.centered[0], "This window works together with scene windows");
+        EXPECT_NE(lg.text.find("\r\n\r\nThis window works together with scene windows\r\n\r\n"),
+                  std::string::npos);
+    }
+    Paint(*day);
+    Paint(*year);
+}
+
+// ----- scene events ------------------------------------------------------------------------
+
+TEST_F(CollectorWindows, EventCodesRepaintOrRunTheShadingAgain) {
+    UseScene(DefaultArray);
+    OpenDay();
+    OpenYear();
+    const long long dayRun = DayCalls();
+    const long long yearRun = YearCalls();
+    ASSERT_GT(dayRun, 0);
+    ASSERT_GT(yearRun, 0);
+
+    struct Step {
+        int code;
+        int dayRuns, yearRuns; // runs added by the code
+    };
+    const Step steps[] = {
+        {SCEVT_SCENE_FRAME_CHANGED, 0, 0},
+        {SCEVT_SCENE_FRAME_CLOSED, 0, 0},
+        {SCEVT_REPAINT, 1, 0},
+        {SCEVT_SOLAR_DATA_CHANGED, 0, 0},
+        {SCEVT_PARAM_STEPPED, 1, 1},
+        {SCEVT_VISIBILITY_CHANGED, 1, 1},
+        {SCEVT_OBJECT_CREATED, 1, 1},
+    };
+    long long dayExpected = dayRun;
+    long long yearExpected = yearRun;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.code);
+        Event(s.code);
+        dayExpected += s.dayRuns * dayRun;
+        yearExpected += s.yearRuns * yearRun;
+        EXPECT_EQ(DayCalls(), dayExpected);
+        EXPECT_EQ(YearCalls(), yearExpected);
+    }
+    // A frame change to a view of another day rebuilds the day window only.
+    view->m_nDay = 200;
+    Event(SCEVT_SCENE_FRAME_CHANGED);
+    EXPECT_GT(DayCalls(), dayExpected);
+    EXPECT_EQ(YearCalls(), yearExpected);
+    EXPECT_EQ(SolarDaySettings().day, 200);
+}
+
+TEST_F(CollectorWindows, ABurstOfParameterSpinsGivesOneRecomputation) {
+    UseScene(DefaultArray);
+    OpenDay();
+    OpenYear();
+    const long long dayRun = DayCalls();
+    const long long yearRun = YearCalls();
+    const int dayRuns = day->Recalculation().CompletedRuns();
+    const int yearRuns = year->Recalculation().CompletedRuns();
+    for (int k = 0; k < 20; ++k)
+        ScriptedHost(host).NotifySolarWnds(SCEVT_PARAM_STEPPED);
+    EXPECT_TRUE(day->IsBusy());
+    Drain();
+    EXPECT_EQ(day->Recalculation().CompletedRuns(), dayRuns + 1);
+    EXPECT_EQ(year->Recalculation().CompletedRuns(), yearRuns + 1);
+    EXPECT_EQ(DayCalls(), 2 * dayRun);
+    EXPECT_EQ(YearCalls(), 2 * yearRun);
+}
+
+TEST_F(CollectorWindows, SlicedRunsGiveTheNumbersOfOneRun) {
+    UseScene(TrackingArray);
+    OpenYear();
+    std::vector<double> whole;
+    for (int j = 0; j < 12; ++j)
+        whole.push_back(year->Value(4, j));
+    // The same again in slices of five samples, with the event loop between them.
+    year->Recalculation().SetSliceSampleLimit(5);
+    const long long slices = year->Recalculation().Slices();
+    Event(SCEVT_PARAM_APPLIED);
+    EXPECT_GT(year->Recalculation().Slices() - slices, 100);
+    for (int j = 0; j < 12; ++j)
+        EXPECT_EQ(year->Value(4, j), whole[j]) << j;
+    EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0));
+}
+
+TEST_F(CollectorWindows, WhileARunGoesOnTheSunIsTheViewsAndKeysWait) {
+    UseScene(DefaultArray);
+    OpenDay();
+    // A clock that moves 100 ms with every look at it, and slices of three samples.
+    long long now = 0;
+    day->Recalculation().SetClock([&] { return now += 100; });
+    day->Recalculation().SetSliceSampleLimit(3);
+    ScriptedHost(host).NotifySolarWnds(SCEVT_COORD_STEPPED);
+    for (int k = 0; k < 4; ++k)
+        QCoreApplication::processEvents();
+    ASSERT_TRUE(day->Recalculation().IsRunning());
+    EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0)) << "between two slices";
+    EXPECT_TRUE(day->Recalculation().IsWorking());
+    EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    day->OnKeyDown(Qt::Key_2);
+    day->OnRButtonDown();
+    Paint(*day);
+    Drain();
+    EXPECT_EQ(day->GetPage(), 1) << "keys wait for the run";
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_GT(day->FuncCount(), 0);
+}
+
+TEST_F(CollectorWindows, ClosingTheSceneLeavesNothingPointingIntoIt) {
+    UseScene(DefaultArray);
+    OpenDay();
+    OpenYear();
+    ASSERT_TRUE(day->HasSystem());
+    // The last scene frame closes: the scene goes before the windows recompute.
+    host.scene = nullptr;
+    host.view = nullptr;
+    host.title.clear();
+    ScriptedHost(host).NotifySolarWnds(SCEVT_NO_ACTIVE_SCENE);
+    EXPECT_FALSE(day->HasSystem());
+    EXPECT_EQ(day->System().GetScene(), nullptr);
+    EXPECT_EQ(year->System().GetScene(), nullptr);
+    scene.reset();
+    Paint(*day);
+    Paint(*year);
+    Drain();
+    EXPECT_EQ(day->GetScene(), nullptr);
+    EXPECT_EQ(day->MakeLegend().centered.at(0), "This window works together with scene windows");
+    Paint(*day);
+    Paint(*year);
+}
+
+TEST_F(CollectorWindows, HostileScenesWithBothWindowsOpen) {
+    UseScene(DefaultArray);
+    OpenDay();
+    OpenYear();
+    // A latitude that is not a number.
+    UseScene(DefaultArray, std::numeric_limits<double>::quiet_NaN());
+    Event(SCEVT_SCENE_FRAME_CHANGED);
+    EXPECT_FALSE(day->DayHasSteps());
+    for (int page = 1; page <= 3; ++page) {
+        day->OnKeyDown(Qt::Key_0 + page);
+        year->OnKeyDown(Qt::Key_0 + page);
+        Paint(*day);
+        Paint(*year);
+        for (int j = 0; j < year->PointCount(); ++j)
+            for (int k = 1; k < year->FuncCount(); ++k) // (Tot_S starts at 1e-9)
+                EXPECT_TRUE(std::fabs(year->Value(k, j)) < 1e-8) << year->Value(k, j);
+    }
+    // An efficiency of 0.
+    UseScene(DefaultArray);
+    scene->SetEfficiency(0.0);
+    Event(SCEVT_SCENE_FRAME_CHANGED);
+    for (int page = 1; page <= 3; ++page) {
+        day->OnKeyDown(Qt::Key_0 + page);
+        year->OnKeyDown(Qt::Key_0 + page);
+        Paint(*day);
+        Paint(*year);
+        EXPECT_FALSE(HasNan(day->MakeLegend().text)) << day->MakeLegend().text;
+        EXPECT_FALSE(HasNan(year->MakeLegend().text)) << year->MakeLegend().text;
+        for (int k = 1; k < day->FuncCount(); ++k)
+            EXPECT_FALSE(day->GetValueText(k, 3).contains(QStringLiteral("nan")));
+    }
+}
+
+// ----- keys --------------------------------------------------------------------------------
+
+TEST_F(CollectorWindows, EfficiencyDialogAnsweredAndCancelled) {
+    UseScene(DefaultArray);
+    OpenDay();
+    OpenYear();
+    const long long dayCalls = DayCalls();
+    const long long yearCalls = YearCalls();
+    day->OnKeyDown(Qt::Key_3);
+    year->OnKeyDown(Qt::Key_3);
+    const double before = year->Value(1, 5);
+
+    // Cancelled: nothing changes.
+    m_dialogs->PushDialog([](QDialog&) { return int(QDialog::Rejected); });
+    day->OnKeyDown(Qt::Key_E);
+    Drain();
+    EXPECT_EQ(scene->GetEfficiency(), 0.135);
+    EXPECT_EQ(host.modified, 0);
+    EXPECT_TRUE(host.notified.empty());
+
+    // Answered: the scene takes 20 %, its document is marked, both windows recompute their
+    // curves without a shading run.
+    QString shownText;
+    m_dialogs->PushDialog([&](QDialog& d) {
+        auto& dlg = dynamic_cast<CDlgEfficiency&>(d);
+        shownText = dlg.Edit()->text();
+        dlg.Edit()->setText(QStringLiteral("20"));
+        dlg.accept();
+        return int(QDialog::Accepted);
+    });
+    day->OnKeyDown(Qt::Key_E);
+    Drain();
+    EXPECT_EQ(shownText, QStringLiteral("13.5"));
+    EXPECT_EQ(scene->GetEfficiency(), 0.2);
+    EXPECT_EQ(host.modified, 1);
+    EXPECT_EQ(host.notified, std::vector<int>{SCEVT_SOLAR_DATA_CHANGED});
+    EXPECT_EQ(DayCalls(), dayCalls);
+    EXPECT_EQ(YearCalls(), yearCalls);
+    EXPECT_EQ(LegendLineText(day->MakeLegend().block[5]), "Efficiency: 20.0 % (use key 'E')");
+    EXPECT_DOUBLE_EQ(year->Value(1, 5), before / 0.135 * 0.2);
+
+    // 'E' off page 3 asks nothing.
+    day->OnKeyDown(Qt::Key_1);
+    day->OnKeyDown(Qt::Key_E);
+    EXPECT_EQ(m_dialogs->Unanswered(), 0);
+    EXPECT_EQ(m_dialogs->Requests().size(), 2u);
+}
+
+TEST_F(CollectorWindows, DialogClampsTheTypedEfficiency) {
+    struct Typed {
+        const char* text;
+        double value;
+    };
+    for (const Typed& t : {Typed{"0", 0.01}, Typed{"250", 1.0}, Typed{"17.5", 0.175},
+                           Typed{"abc", 0.01}, Typed{"nan", 0.01}}) {
+        CDlgEfficiency dlg(0.5);
+        EXPECT_EQ(dlg.Edit()->text(), QStringLiteral("50.0"));
+        dlg.Edit()->setText(QString::fromLatin1(t.text));
+        dlg.accept();
+        EXPECT_DOUBLE_EQ(dlg.Value(), t.value) << t.text;
+    }
+    CDlgEfficiency cancelled(0.3);
+    cancelled.Edit()->setText(QStringLiteral("90"));
+    cancelled.reject();
+    EXPECT_EQ(cancelled.Value(), 0.3);
+}
+
+TEST_F(CollectorWindows, CloudYearKeyThirtyTimesReturnsToTheFirstPicture) {
+    UseScene(DefaultArray);
+    OpenDay();
+    day->OnKeyDown(Qt::Key_V);
+    day->OnKeyDown(Qt::Key_V);
+    ASSERT_EQ(SolarDaySettings().sky.skyMode, SOLSKY_RANDOM);
+    auto picture = [&] {
+        std::vector<double> v;
+        for (int j = 0; j < day->PointCount(); ++j)
+            v.push_back(day->Value(1, j));
+        return std::make_pair(v, day->MakeLegend().text);
+    };
+    const auto first = picture();
+    EXPECT_NE(first.second.find("'Y' 1; Prob "), std::string::npos) << first.second;
+    for (double v : first.first)
+        EXPECT_TRUE(v == 0.0 || v > 0.0);
+    day->OnKeyDown(Qt::Key_Y);
+    EXPECT_NE(picture().second, first.second);
+    for (int k = 1; k < 30; ++k)
+        day->OnKeyDown(Qt::Key_Y);
+    EXPECT_EQ(picture(), first);
+}
+
+TEST_F(CollectorWindows, YearKeysNAndPages) {
+    UseScene(DefaultArray);
+    OpenYear();
+    const long long calls = YearCalls();
+    year->OnKeyDown(Qt::Key_N);
+    EXPECT_TRUE(year->IsBusy());
+    year->OnKeyDown(Qt::Key_2); // ignored while the shading runs
+    Drain();
+    EXPECT_EQ(year->GetPage(), 1);
+    EXPECT_EQ(SolarYearSettings().dayCount, 36);
+    EXPECT_EQ(year->PointCount(), 36);
+    EXPECT_EQ(year->Arg(35), 359.0);
+    EXPECT_EQ(YearCalls() - calls, year->Shading().TotalSamples());
+    EXPECT_NE(year->MakeLegend().text.find("'N' 36 days"), std::string::npos);
+    // Pages, month and sky modes only recompute the sums.
+    const long long after = YearCalls();
+    for (int key : {Qt::Key_2, Qt::Key_3, Qt::Key_M, Qt::Key_V, Qt::Key_1})
+        year->OnKeyDown(key);
+    year->OnRButtonDown();
+    EXPECT_EQ(year->GetPage(), 2);
+    EXPECT_EQ(YearCalls(), after);
+    EXPECT_EQ(year->YAxis().min, 0.0);
+    year->OnKeyDown(Qt::Key_N);
+    Drain();
+    EXPECT_EQ(year->PointCount(), 12);
+}
+
+} // namespace
+} // namespace korvel
