@@ -17,7 +17,6 @@ class QIcon;
 class QLabel;
 class QLineEdit;
 class QMdiSubWindow;
-class QObject;
 class QToolBar;
 class QWidget;
 
@@ -264,7 +263,7 @@ public:
     CTx* GetReadableTexture() const;
     // The text of the current-texture static for the selection.
     QString CurrentTextureText() const;
-    // The drop-downs and the close-up of the texture combos (also called by their watcher).
+    // The drop-downs and the close-up of the texture combos.
     void OnTexComboDropDown();
     void OnTParComboDropDown();
     void OnTParComboCloseUp();
@@ -368,7 +367,6 @@ private:
     int SelectedTexType() const;
     std::unique_ptr<CTx> m_pTextureCopy;
     std::string m_strTexParamClass;
-    std::unique_ptr<QObject> m_pTexComboWatcher;
     // ---- end Texture toolbar
 
     void Adopt(CGScChildFrm2* frame, CGScDoc* document);

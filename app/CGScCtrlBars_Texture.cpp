@@ -15,6 +15,7 @@
 #include "app/CGScDoc.h"
 #include "app/CGScMainFrame.h"
 #include "app/CSpinButton.h"
+#include "app/CToolCombo.h"
 #include "framework/ui/CCmdUI.h"
 #include "framework/ui/IDialogs.h"
 #include "framework/ui/WindowImages.h"
@@ -27,13 +28,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPixmap>
-#include <QPointer>
 
 #include <optional>
 
@@ -47,6 +44,8 @@ QString Q(const std::string& s) {
 
 // The list of the combo is shown.
 bool IsDroppedDown(const QComboBox* combo) {
+    if (const auto* tool = dynamic_cast<const CToolCombo*>(combo))
+        return tool->IsDroppedDown();
     return combo && combo->view() && combo->view()->isVisible();
 }
 
@@ -91,75 +90,6 @@ QString ParamValueText(const CTx& tx, int data) {
 QColor ToQColor(const TxColor& c) {
     return QColor(c.r, c.g, c.b);
 }
-
-// Tells the bar manager when one of its texture combos is about to show its list and when the
-// list has gone: a press of the mouse or a key that opens the list comes to the filter before
-// the combo opens it, and the list's popup hides when it closes.
-class TexComboWatcher : public QObject {
-public:
-    using Handler = void (CGScCtrlBars::*)();
-
-    explicit TexComboWatcher(CGScCtrlBars& bars) : m_bars(bars) {}
-
-    void Watch(QComboBox* combo, Handler dropDown, Handler closeUp) {
-        if (!combo)
-            return;
-        QWidget* popup = combo->view() ? combo->view()->window() : nullptr;
-        m_entries.push_back({combo, popup, dropDown, closeUp});
-        combo->installEventFilter(this);
-        if (popup && popup != combo->window())
-            popup->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        for (const Entry& e : m_entries) {
-            if (!e.combo)
-                continue;
-            if (watched == e.combo.data()) {
-                if (e.dropDown && !IsDroppedDown(e.combo) && e.combo->isEnabled() &&
-                    OpensList(event))
-                    (m_bars.*e.dropDown)();
-                break;
-            }
-            if (watched == e.popup.data()) {
-                if (e.closeUp && event->type() == QEvent::Hide)
-                    (m_bars.*e.closeUp)();
-                break;
-            }
-        }
-        return false;
-    }
-
-private:
-    struct Entry {
-        QPointer<QComboBox> combo;
-        QPointer<QWidget> popup;
-        Handler dropDown;
-        Handler closeUp;
-    };
-
-    static bool OpensList(const QEvent* event) {
-        if (event->type() == QEvent::MouseButtonPress)
-            return static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_F4:
-        case Qt::Key_Space:
-        case Qt::Key_Select:
-            return true;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            return (key->modifiers() & Qt::AltModifier) != 0;
-        default:
-            return false;
-        }
-    }
-
-    CGScCtrlBars& m_bars;
-    std::vector<Entry> m_entries;
-};
 
 } // namespace
 
@@ -576,20 +506,19 @@ void CGScCtrlBars::RegisterTextureCommands() {
         ui.Enable(m_pTextureCopy && GetActiveView3D() && CanEditTexture());
     });
 
-    // The drop-downs and the close-up; a chosen row gives the keyboard back to the view.
-    auto watcher = std::make_unique<TexComboWatcher>(*this);
-    watcher->Watch(m_pTexCombo, &CGScCtrlBars::OnTexComboDropDown, nullptr);
-    watcher->Watch(m_pTParCombo, &CGScCtrlBars::OnTParComboDropDown,
-                   &CGScCtrlBars::OnTParComboCloseUp);
-    watcher->Watch(m_pTColCombo, &CGScCtrlBars::OnTColComboDropDown, nullptr);
-    m_pTexComboWatcher = std::move(watcher);
-    for (QComboBox* combo : {m_pTexCombo, m_pTColCombo})
-        if (combo)
-            QObject::connect(combo, &QComboBox::activated, combo,
-                             [this](int) { FocusActiveView(); });
-    if (m_pTParCombo)
-        QObject::connect(m_pTParCombo, &QComboBox::activated, m_pTParCombo,
-                         [this](int) { OnTParComboCloseUp(); });
+    // The drop-downs and the close-ups; a chosen row gives the keyboard back to the view.
+    if (auto* tex = dynamic_cast<CToolCombo*>(m_pTexCombo)) {
+        tex->SetDropDownHandler([this] { OnTexComboDropDown(); });
+        tex->SetCloseUpHandler([this] { FocusActiveView(); });
+    }
+    if (auto* tpar = dynamic_cast<CToolCombo*>(m_pTParCombo)) {
+        tpar->SetDropDownHandler([this] { OnTParComboDropDown(); });
+        tpar->SetCloseUpHandler([this] { OnTParComboCloseUp(); });
+    }
+    if (auto* tcol = dynamic_cast<CToolCombo*>(m_pTColCombo)) {
+        tcol->SetDropDownHandler([this] { OnTColComboDropDown(); });
+        tcol->SetCloseUpHandler([this] { FocusActiveView(); });
+    }
 }
 
 } // namespace korvel

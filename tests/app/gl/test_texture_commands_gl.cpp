@@ -83,9 +83,11 @@ protected:
         bars().SceneCombo()->setCurrentIndex(i + 1);
         scene().SetSelected(i);
     }
+    // Selects object i in the SCENE combo, as its close-up does.
     void Select(int i) {
-        MarkSelected(i);
-        bars().FillColorCombo();
+        bars().SceneCombo()->setCurrentIndex(i + 1);
+        bars().OnSelectedObjectChanged(true);
+        ASSERT_EQ(scene().GetSelected(), i);
         router().RunUpdatePass();
     }
     bool ChooseItem(int data) {
