@@ -350,8 +350,10 @@ void CGScCtrlBars::OnSetTextureColor() {
     }
     const QColor start = ToQColor(tx->GetColor(k));
     const std::optional<QColor> chosen = UiDialogs().GetColor(&m_main, start);
-    // The dialog may have let the selection change: the texture is read again.
-    if (!chosen || !chosen->isValid() || chosen->rgb() == start.rgb() ||
+    // The surface takes the colour even when zone 0 has it already: every zone gets it. The
+    // dialog may have let the selection change: the texture is read again.
+    const bool surface = GetSelectedColorItem() == COLOR_SURFACE;
+    if (!chosen || !chosen->isValid() || (chosen->rgb() == start.rgb() && !surface) ||
         GetSelectedObject() != obj || GetActiveDocument() != doc || !GetReadableTexture()) {
         FocusActiveView();
         return;

@@ -537,6 +537,17 @@ TEST_F(TextureCommands, APaletteColourChangesOnEveryZoneAndKeepsItsAlpha) {
         EXPECT_EQ(obj->GetZoneTexture(3)->GetUploadState(), TXS_CURRENT);
     }
 
+    // Zone 0's colour again while another zone differs: that zone takes it.
+    ASSERT_TRUE(obj->GetZoneTexture(3)->SetColor(1, TxColor{1, 2, 3, 103}));
+    obj->GetZoneTexture(3)->SetUploadState(TXS_CURRENT);
+    run->dialogs->PushColor(QColor(255, 255, 0));
+    EXPECT_TRUE(router().Execute(ID_SET_TEXTURE_COLOR));
+    EXPECT_EQ(obj->GetZoneTexture(3)->GetColor(1), (TxColor{255, 255, 0, 103}));
+    EXPECT_EQ(obj->GetZoneTexture(3)->GetUploadState(), TXS_COLOR_CHANGED);
+    EXPECT_EQ(obj->GetZoneTexture(2)->GetUploadState(), TXS_CURRENT);
+    EXPECT_TRUE(doc->IsModified());
+    doc->SetModifiedFlag(false);
+
     run->dialogs->PushColor(QColor(200, 10, 20));
     EXPECT_TRUE(router().Execute(ID_SET_TEXTURE_COLOR));
     EXPECT_EQ(run->dialogs->Requests().back().initialColor.rgb(), qRgb(255, 255, 0));
