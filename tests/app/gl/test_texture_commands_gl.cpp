@@ -128,8 +128,9 @@ protected:
         ASSERT_EQ(int(types.size()), obj->GetZoneCount());
         for (int z = 0; z < obj->GetZoneCount(); ++z) {
             obj->RemoveZoneTexture(z);
-            if (types[z] >= 0)
+            if (types[z] >= 0) {
                 ASSERT_TRUE(obj->SetZoneTexture(z, CreateTextureOfType(types[z])));
+            }
         }
     }
     // The type name of every zone's texture ("" for none).
@@ -391,8 +392,9 @@ TEST_F(TextureCommands, SteppingAParameterChangesTheTargetTexturesAndMarksTheDoc
         std::vector<std::string> before;
         for (int z = 0; z < 6; ++z) {
             CTx* tx = obj->GetZoneTexture(z);
-            if (c.preset >= 0)
+            if (c.preset >= 0) {
                 ASSERT_TRUE(tx->SetIntParam(0, c.preset));
+            }
             tx->SetUploadState(TXS_CURRENT);
             before.push_back(c.data < kTxBaseParamCount
                                  ? tx->GetBaseParamValueText(c.data)
@@ -487,6 +489,20 @@ TEST_F(TextureCommands, TheTextureCombosFillTheirListsWhenTheyDropDown) {
     EXPECT_EQ(Texts(tpar).mid(1 + kTxBaseParamCount),
               (QStringList{QStringLiteral("eNc"), QStringLiteral("eNr")}));
     EXPECT_TRUE(bars().GetTexParamClass().empty());
+    // While the list is shown, the value previews the highlighted parameter.
+    CTx* tx = Obj(box)->GetZoneTexture(0);
+    ASSERT_TRUE(tx->SetIntParam(1, 5));
+    for (int data : {0, 5, kTxBaseParamCount + 1}) {
+        SCOPED_TRACE(data);
+        tpar->view()->setCurrentIndex(tpar->model()->index(tpar->findData(data), 0));
+        router().RunUpdatePass();
+        EXPECT_TRUE(bars().TParEdit()->isEnabled());
+        EXPECT_EQ(bars().TParEdit()->text(),
+                  QString::fromStdString(data < kTxBaseParamCount
+                                             ? tx->GetBaseParamValueText(data)
+                                             : tx->GetParamValueText(data - kTxBaseParamCount)));
+    }
+    EXPECT_EQ(bars().TParEdit()->text(), QStringLiteral("5"));
     tpar->hidePopup();
     Pump();
     EXPECT_EQ(bars().GetTexParamClass(), "CTx2_CBd");
