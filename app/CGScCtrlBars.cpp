@@ -458,6 +458,7 @@ bool CGScCtrlBars::CreateBars() {
     // The commands of the toolbars.
     RegisterShowCommands();
     RegisterColorCommands();
+    RegisterTextureCommands();
 
     auto* status = new CGScStatusBar(&m_main);
     status->SetCtrlBars(this);

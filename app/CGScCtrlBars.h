@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class QColor;
@@ -33,6 +34,7 @@ class CGScView3D;
 class CMultiDocTemplate;
 class CSpinButton;
 class CToolCombo;
+class CTx;
 class ISolarHost;
 
 // Program-wide 'open' flags of the five 'solar' windows: set by their openers, cleared by each
@@ -252,6 +254,37 @@ public:
     void ShowToolbars();
     // ---- end Color and Show toolbars
 
+    // ---- Texture toolbar (CGScCtrlBars_Texture.cpp)
+    // The zones the texture commands act on for the COLOR selection: every zone for the surface,
+    // the zone of a zone item; none otherwise (also for a zone item the object lacks).
+    std::vector<int> GetTextureTargetZones() const;
+    // The texture the commands read: the zone's for a zone item; for the surface zone 0's when
+    // every zone has a texture of one class; null otherwise.
+    CTx* GetReadableTexture() const;
+    // The text of the current-texture static for the selection.
+    QString CurrentTextureText() const;
+    // The drop-downs and the close-up of the texture combos.
+    void OnTexComboDropDown();
+    void OnTParComboDropDown();
+    void OnTParComboCloseUp();
+    void OnTColComboDropDown();
+    // The TPAR list: the title, the base parameters and the own parameters of the texture.
+    void FillTexParamCombo(const CTx& tx);
+    // Whether Apply would change anything for the TEX and COLOR selections.
+    bool CanApplyTexture() const;
+    void OnApplyTexture();
+    void OnTexParamSpin(int delta);
+    void OnSetTextureColor();
+    void OnCopyTexture();
+    void OnPasteTexture();
+    // The TCOL swatch shows colour k of the readable texture for TCOL row k + 1.
+    void PaintTextureColorSwatch();
+    // The texture Copy Texture keeps (null before the first copy).
+    const CTx* GetTextureCopy() const { return m_pTextureCopy.get(); }
+    // The class whose own parameters the TPAR list holds (empty until a close-up reads one).
+    const std::string& GetTexParamClass() const { return m_strTexParamClass; }
+    // ---- end Texture toolbar
+
     // Spin steps of positions (1.0) and of Euler angles (3.0 degrees).
     double m_dPosStep = 1.0;
     double m_dAngleStep = 3.0;
@@ -327,6 +360,14 @@ private:
     void UpdateSchemeFlag(CCmdUI& ui);
     void OnLandscapeColor(bool spot);
     // ---- end Color and Show toolbars
+
+    // ---- Texture toolbar
+    void RegisterTextureCommands();
+    bool CanEditTexture() const;
+    int SelectedTexType() const;
+    std::unique_ptr<CTx> m_pTextureCopy;
+    std::string m_strTexParamClass;
+    // ---- end Texture toolbar
 
     void Adopt(CGScChildFrm2* frame, CGScDoc* document);
     void AdoptFrameOnly(CGScChildFrm2* frame);
