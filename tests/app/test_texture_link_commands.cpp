@@ -20,6 +20,7 @@
 #include "render/view/TextureLinkCommands.h"
 #include "scene/CGOb.h"
 #include "scene/TextureLinks.h"
+#include "support/TempFolder.h"
 
 namespace korvel::test {
 namespace {
@@ -36,9 +37,8 @@ QString Q(const std::string& s) {
 class TextureLinkCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "korvel-linkcmds-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        m_root = templ;
+        ASSERT_TRUE(m_folder.IsMade());
+        m_root = m_folder.Root();
         for (const char* d : {"a", "b", "fix", "out", "Textures"})
             fs::create_directories(m_root / d);
         TxPaths() = {};
@@ -46,25 +46,12 @@ protected:
         m_ctx.scene = [this] { return m_pScene; };
         m_ctx.changed = [this] { ++m_nChanged; };
     }
-    void TearDown() override {
-        TxPaths() = {};
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-    std::string P(const std::string& rel) const { return (m_root / rel).string(); }
+    void TearDown() override { TxPaths() = {}; }
+    std::string P(const std::string& rel) const { return m_folder.Path(rel); }
     std::string File(const std::string& rel, const std::string& bytes) const {
-        std::ofstream(P(rel), std::ios::binary) << bytes;
-        return P(rel);
+        return m_folder.Write(rel, bytes);
     }
-    std::map<std::string, std::string> Snapshot() const {
-        std::map<std::string, std::string> files;
-        for (const auto& e : fs::recursive_directory_iterator(m_root))
-            if (e.is_regular_file()) {
-                std::ifstream in(e.path(), std::ios::binary);
-                files[e.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
-            }
-        return files;
-    }
+    std::map<std::string, std::string> Snapshot() const { return m_folder.Snapshot(); }
     CGOb& AddBox() {
         CGOb* obj = m_scene.GetObjectAt(m_scene.NewObject(m_types, kBoxType));
         EXPECT_NE(obj, nullptr);
@@ -92,6 +79,7 @@ protected:
         return m_scene.GetObjectAt(object)->GetZoneTexture(zone)->GetPath();
     }
 
+    test::TempFolder m_folder{"korvel-linkcmds"};
     fs::path m_root;
     ObjectTypeRegistry m_types;
     CGSc m_scene;

@@ -17,6 +17,7 @@
 #include "scene/CGSc.h"
 #include "scene/ObjectTypeRegistry.h"
 #include "scene/TextureLinks.h"
+#include "support/TempFolder.h"
 
 namespace korvel {
 namespace {
@@ -32,35 +33,20 @@ bool Contains(const std::string& text, const std::string& part) {
 class TextureLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "korvel-links-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        m_root = templ;
+        ASSERT_TRUE(m_folder.IsMade());
+        m_root = m_folder.Root();
         fs::create_directories(m_root / "a");
         fs::create_directories(m_root / "b");
         fs::create_directories(m_root / "fix");
         fs::create_directories(m_root / "out");
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-    std::string P(const std::string& rel) const { return (m_root / rel).string(); }
+    std::string P(const std::string& rel) const { return m_folder.Path(rel); }
     std::string File(const std::string& rel, const std::string& bytes) const {
-        std::ofstream(P(rel), std::ios::binary) << bytes;
-        return P(rel);
+        return m_folder.Write(rel, bytes);
     }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string Read(const std::string& path) { return test::TempFolder::Read(path); }
     // Every file under the root with its bytes, to see what changed.
-    std::map<std::string, std::string> Snapshot() const {
-        std::map<std::string, std::string> files;
-        for (const auto& e : fs::recursive_directory_iterator(m_root))
-            if (e.is_regular_file())
-                files[e.path().string()] = Read(e.path().string());
-        return files;
-    }
+    std::map<std::string, std::string> Snapshot() const { return m_folder.Snapshot(); }
     CGOb& AddBox() {
         const int i = m_scene.NewObject(m_types, kBoxType);
         EXPECT_GE(i, 0);
@@ -95,6 +81,7 @@ protected:
         Link(box3, 1, m_upper);
     }
 
+    test::TempFolder m_folder{"korvel-links"};
     fs::path m_root;
     ObjectTypeRegistry m_types;
     CGSc m_scene;

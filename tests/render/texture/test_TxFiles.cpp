@@ -9,6 +9,7 @@
 
 #include "render/texture/CTxSerialize.h"
 #include "render/texture/TxFiles.h"
+#include "support/TempFolder.h"
 
 namespace korvel {
 namespace {
@@ -19,28 +20,20 @@ namespace fs = std::filesystem;
 class TxFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string templ = (fs::temp_directory_path() / "korvel-txfiles-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(templ.data()), nullptr);
-        m_dir = templ;
+        ASSERT_TRUE(m_folder.IsMade());
+        m_dir = m_folder.Root();
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::string Path(const std::string& name) const { return m_folder.Path(name); }
     std::string Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(Path(name), std::ios::binary) << bytes;
-        return Path(name);
+        return m_folder.Write(name, bytes);
     }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static std::string Read(const std::string& path) { return test::TempFolder::Read(path); }
     // The names in the folder, to see that nothing was left behind.
     std::size_t EntryCount() const {
         return std::size_t(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()));
     }
 
+    test::TempFolder m_folder{"korvel-txfiles"};
     fs::path m_dir;
 };
 
