@@ -2,7 +2,7 @@
 // object by item data, Set Color, the colour-scheme flags with their scene events, the landscape
 // colours, the display toggles, the landscape switches, and Hide and Show Toolbars.
 
-#include "app/AppHarness.h"
+#include "SceneToolbarTest.h"
 
 #include "app/CGScStatusBar.h"
 #include "framework/ui/CCmdUI.h"
@@ -24,69 +24,14 @@
 namespace korvel::test {
 namespace {
 
-class ColorShow : public ::testing::Test {
+class ColorShow : public SceneToolbarTest {
 protected:
-    void SetUp() override {
-        if (!HasViewGL())
-            GTEST_SKIP() << "no OpenGL context with 8 stencil bits";
-        run = std::make_unique<AppRun>(tree);
-        ASSERT_TRUE(run->Start({QStringLiteral("-nothing")}));
-        doc = run->ActiveDoc();
-        if (!doc)
-            doc = run->New();
-        ASSERT_TRUE(doc);
-        frame = AppRun::FrameOf(doc);
-        ASSERT_TRUE(frame);
-        ASSERT_EQ(bars().GetActiveDocument(), doc);
-        run->OpenSolarSinks();
-        run->TakeEvents();
-        run->dialogs->Clear();
-    }
-    void TearDown() override { run.reset(); }
-
-    CGScCtrlBars& bars() const { return run->bars(); }
-    CCommandRouter& router() const { return run->main()->Router(); }
-    CGSc& scene() const { return doc->GetScene(); }
-
-    // Adds an object of the named type to the scene and lists it in the SCENE combo.
-    int Add(std::string_view typeName) {
-        const ObjectTypeRegistry& types = run->main()->GetObjectTypes();
-        for (int t = 0; t < types.GetObjectTypeCount(); ++t)
-            if (types.GetObjectTypeName(t) == typeName) {
-                const int i = scene().NewObject(types, t);
-                EXPECT_GE(i, 0) << typeName;
-                bars().AddSceneComboItem(i);
-                scene().UpdateExtent();
-                doc->UpdateAllViews(nullptr);
-                doc->SetModifiedFlag(false);
-                return i;
-            }
-        ADD_FAILURE() << "no type " << typeName;
-        return -1;
-    }
-    // Selects object i as the SCENE combo and the tree do, without refilling the COLOR list.
-    void MarkSelected(int i) {
-        bars().SceneCombo()->setCurrentIndex(i + 1);
-        scene().SetSelected(i);
-    }
     void Select(int i) {
         MarkSelected(i);
         bars().FillColorCombo();
         router().RunUpdatePass();
     }
-    // Chooses the COLOR item of the given item data; false when it is not listed.
-    bool ChooseItem(int data) {
-        QComboBox* color = bars().ColorCombo();
-        const int row = color->findData(data);
-        if (row < 0)
-            return false;
-        color->setCurrentIndex(row);
-        router().RunUpdatePass();
-        return true;
-    }
-    bool Enabled(int id) const { return router().QueryState(id).IsEnabled(); }
     bool Checked(int id) const { return router().QueryState(id).Checked().value_or(false); }
-    CGOb* Obj(int i) const { return scene().GetObjectAt(i); }
     QStringList ColorTexts() const {
         QStringList texts;
         for (int r = 0; r < bars().ColorCombo()->count(); ++r)
@@ -104,11 +49,6 @@ protected:
         Pump();
         return AppRun::FrameOf(doc, 1);
     }
-
-    InstallTree tree;
-    std::unique_ptr<AppRun> run;
-    CGScDoc* doc = nullptr;
-    CGScChildFrm2* frame = nullptr;
 };
 
 QStringList Zones(int n) {

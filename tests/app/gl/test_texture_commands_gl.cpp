@@ -3,7 +3,7 @@
 // parameters, the palette colours, Copy and Paste Texture, and a checkerboard applied through
 // the toolbar showing in the 3D view.
 
-#include "app/AppHarness.h"
+#include "SceneToolbarTest.h"
 
 #include "app/CSpinButton.h"
 #include "framework/ui/CCmdUI.h"
@@ -38,66 +38,14 @@ constexpr int Zone(int z) {
     return CGScCtrlBars::COLOR_ZONE0 + z;
 }
 
-class TextureCommands : public ::testing::Test {
+class TextureCommands : public SceneToolbarTest {
 protected:
-    void SetUp() override {
-        if (!HasViewGL())
-            GTEST_SKIP() << "no OpenGL context with 8 stencil bits";
-        run = std::make_unique<AppRun>(tree);
-        ASSERT_TRUE(run->Start({QStringLiteral("-nothing")}));
-        doc = run->ActiveDoc();
-        if (!doc)
-            doc = run->New();
-        ASSERT_TRUE(doc);
-        frame = AppRun::FrameOf(doc);
-        ASSERT_TRUE(frame);
-        ASSERT_EQ(bars().GetActiveDocument(), doc);
-        run->OpenSolarSinks();
-        run->TakeEvents();
-        run->dialogs->Clear();
-    }
-    void TearDown() override { run.reset(); }
-
-    CGScCtrlBars& bars() const { return run->bars(); }
-    CCommandRouter& router() const { return run->main()->Router(); }
-    CGSc& scene() const { return doc->GetScene(); }
-    CGOb* Obj(int i) const { return scene().GetObjectAt(i); }
-
-    int Add(std::string_view typeName) {
-        const ObjectTypeRegistry& types = run->main()->GetObjectTypes();
-        for (int t = 0; t < types.GetObjectTypeCount(); ++t)
-            if (types.GetObjectTypeName(t) == typeName) {
-                const int i = scene().NewObject(types, t);
-                EXPECT_GE(i, 0) << typeName;
-                bars().AddSceneComboItem(i);
-                scene().UpdateExtent();
-                doc->UpdateAllViews(nullptr);
-                doc->SetModifiedFlag(false);
-                return i;
-            }
-        ADD_FAILURE() << "no type " << typeName;
-        return -1;
-    }
-    // Selects object i as the SCENE combo and the tree do, without refilling the COLOR list.
-    void MarkSelected(int i) {
-        bars().SceneCombo()->setCurrentIndex(i + 1);
-        scene().SetSelected(i);
-    }
     // Selects object i in the SCENE combo, as its close-up does.
     void Select(int i) {
         bars().SceneCombo()->setCurrentIndex(i + 1);
         bars().OnSelectedObjectChanged(true);
         ASSERT_EQ(scene().GetSelected(), i);
         router().RunUpdatePass();
-    }
-    bool ChooseItem(int data) {
-        QComboBox* color = bars().ColorCombo();
-        const int row = color->findData(data);
-        if (row < 0)
-            return false;
-        color->setCurrentIndex(row);
-        router().RunUpdatePass();
-        return true;
     }
     // Chooses the TEX row of a type (-1 for " none").
     bool ChooseTex(int t) {
@@ -141,7 +89,6 @@ protected:
             names.push_back(obj->GetZoneTexture(z) ? obj->GetZoneTexture(z)->GetName() : "");
         return names;
     }
-    bool Enabled(int id) const { return router().QueryState(id).IsEnabled(); }
     QString StaticText() {
         router().RunUpdatePass();
         return bars().TextureStatic()->text();
@@ -152,11 +99,6 @@ protected:
             texts.push_back(combo->itemText(r));
         return texts;
     }
-
-    InstallTree tree;
-    std::unique_ptr<AppRun> run;
-    CGScDoc* doc = nullptr;
-    CGScChildFrm2* frame = nullptr;
 };
 
 std::vector<std::string> Six(const std::string& name) {
