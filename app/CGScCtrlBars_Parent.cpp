@@ -19,8 +19,9 @@ namespace korvel {
 
 namespace {
 
-// The REF data of an attachment: (parent + 1) x 1000 + reference CS + 1.
-int AttachmentData(int parent, int refCS) {
+// The REF data of an attachment: (parent + 1) x 1000 + reference CS + 1. A file may hold any
+// indexes, so the data of an object's current attachment is counted beyond an int.
+qint64 AttachmentData(qint64 parent, qint64 refCS) {
     return (parent + 1) * 1000 + refCS + 1;
 }
 
@@ -30,8 +31,8 @@ QString CGScCtrlBars::CurrentParentText(const CGOb& object) const {
     const int p = object.GetParentIndex();
     if (p < 0)
         return QStringLiteral("scene");
-    QString text = QString::number(p + 1);
-    const int r = object.GetRefCSIndex();
+    QString text = QString::number(qint64(p) + 1);
+    const qint64 r = object.GetRefCSIndex();
     if (r >= 0) {
         // A parent index that names no object has no frames to count.
         const CGSc* scene = object.GetScene();
@@ -66,12 +67,12 @@ int CGScCtrlBars::FillRefCsCombo() {
         const int count = candidate->GetRefCSCount();
         if (i == p && (r < 0 || r >= count))
             current = m_pRefCombo->count();
-        m_pRefCombo->addItem(QString::number(i + 1), AttachmentData(i, -1));
+        m_pRefCombo->addItem(QString::number(i + 1), int(AttachmentData(i, -1)));
         for (int k = 0; k < count; ++k) {
             if (i == p && k == r)
                 current = m_pRefCombo->count();
             m_pRefCombo->addItem(QStringLiteral("%1, %2").arg(i + 1).arg(k + 1),
-                                 AttachmentData(i, k));
+                                 int(AttachmentData(i, k)));
         }
     }
     return current;
@@ -173,7 +174,7 @@ void CGScCtrlBars::RegisterParentCommands() {
     OnUpdateCommand(ID_APPLY_PARENT, [this](CCmdUI& ui) {
         const CGOb* obj = GetSelectedObject();
         ui.Enable(obj && m_pRefCombo && m_pRefCombo->currentIndex() > 0 &&
-                  m_pRefCombo->currentData().toInt() !=
+                  qint64(m_pRefCombo->currentData().toInt()) !=
                       AttachmentData(obj->GetParentIndex(), obj->GetRefCSIndex()));
     });
 }

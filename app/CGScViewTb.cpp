@@ -150,8 +150,8 @@ void CGScViewTb::FillParTable() {
     }
     if (m_bInfoRows) {
         const QString values[4] = {QString::number(selected + 1), Latin1(obj->GetTypeName()),
-                                   QString::number(obj->GetParentIndex() + 1),
-                                   QString::number(obj->GetRefCSIndex() + 1)};
+                                   QString::number(qint64(obj->GetParentIndex()) + 1),
+                                   QString::number(qint64(obj->GetRefCSIndex()) + 1)};
         for (int j = 0; j < 4; ++j)
             SetCell(params + j, 1, values[j], -1);
     }

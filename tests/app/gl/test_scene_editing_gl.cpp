@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -633,6 +634,58 @@ TEST_F(ShellEditing, BrokenParentLinksLetEveryCommandFinish) {
     ASSERT_TRUE(Exec(ID_DELETE_OBJECT));
     EXPECT_EQ(scene.GetCount(), 4);
     EXPECT_EQ(int(TreeLines(tree).size()), 4 + 3);
+}
+
+// Parent and reference frame indexes as a file may hold them, up to the ends of a 32-bit int:
+// the parent text, the information rows and the Apply rule count them without overflow, and
+// Apply Parent attaches such an object to the scene.
+TEST_F(ShellEditing, ParentIndexesAtTheEndsOfTheIntRangeAreShownAndMended) {
+    struct Case {
+        int parent;
+        int refCS;
+        const char* shown; // the current-parent text
+        const char* parentRow;
+        const char* refRow;
+    };
+    const Case cases[] = {
+        {3000000, -1, "3000001", "3000001", "0"},
+        {INT_MAX, INT_MAX, "2147483648, +2147483648", "2147483648", "2147483648"},
+        {INT_MIN, INT_MIN, "scene", "-2147483647", "-2147483647"},
+    };
+    CGScDoc* doc = OpenBuilt(QStringLiteral("far_links.kv1"), [&cases](CGSc& scene) {
+        for (const Case& c : cases) {
+            scene.AddObject(CGOb_2D_4::Create());
+            CGOb* obj = scene.GetObjectAt(scene.GetCount() - 1);
+            obj->StoreParentIndex(c.parent);
+            obj->StoreRefCSIndex(c.refCS);
+        }
+    });
+    ASSERT_TRUE(doc);
+    const CGSc& scene = doc->GetScene();
+    ASSERT_EQ(scene.GetObjectAt(1)->GetParentIndex(), INT_MAX) << "kept as the file holds it";
+    TableOf(doc)->ToggleInfoRows();
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.shown);
+        SelectObject(i);
+        router().RunUpdatePass();
+        EXPECT_EQ(bars().ParentStatic()->text(), QLatin1String(c.shown));
+        const QString text = TableOf(doc)->ParTableText();
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\nParent #\t%1\r\nRefCS #\t%2\r\n")
+                                      .arg(QLatin1String(c.parentRow), QLatin1String(c.refRow))))
+            << text.toStdString();
+        DropRef();
+        SelectRef(0);
+        ASSERT_TRUE(Enabled(ID_APPLY_PARENT));
+        doc->SetModifiedFlag(false);
+        run->TakeEvents();
+        ASSERT_TRUE(Exec(ID_APPLY_PARENT));
+        EXPECT_EQ(scene.GetObjectAt(i)->GetParentIndex(), -1);
+        EXPECT_EQ(scene.GetObjectAt(i)->GetRefCSIndex(), -1);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(run->TakeEvents(), (std::vector<int>{SCEVT_PARENT_APPLIED}));
+        EXPECT_EQ(bars().ParentStatic()->text(), QStringLiteral("scene"));
+    }
 }
 
 TEST_F(ShellEditing, TwoFramesOnOneSceneStayInStep) {
