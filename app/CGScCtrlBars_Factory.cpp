@@ -111,8 +111,10 @@ void CGScCtrlBars::DeleteObject() {
 void CGScCtrlBars::CopyObject() {
     const CGSc* scene = GetActiveScene();
     const int s = GetSelectedObjectIndex();
-    if (!scene || !scene->GetObjectAt(s))
+    if (!scene || !scene->GetObjectAt(s)) {
+        FocusActiveView();
         return;
+    }
     m_objectCopies.clear();
 
     // The copied object first, then its descendants in scene order (the walk ends on broken
@@ -128,8 +130,10 @@ void CGScCtrlBars::CopyObject() {
     for (int j = 0; j < int(order.size()); ++j) {
         const CGOb* source = scene->GetObjectAt(order[std::size_t(j)]);
         std::unique_ptr<CGOb> copy = source->Clone();
-        if (!copy)
+        if (!copy) {
+            FocusActiveView();
             return; // a family is copied whole or not at all
+        }
         if (j > 0) {
             const int p = source->GetParentIndex();
             copy->StoreParentIndex(scene->GetObjectAt(p) ? newIndex[std::size_t(p)] : -1);
@@ -139,6 +143,7 @@ void CGScCtrlBars::CopyObject() {
     }
     m_objectCopies = std::move(copies);
     m_main.Router().ScheduleUpdatePass();
+    FocusActiveView();
 }
 
 void CGScCtrlBars::PasteObjects() {

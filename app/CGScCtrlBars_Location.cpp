@@ -113,15 +113,15 @@ void CGScCtrlBars::OnCoordSpin(int delta) {
 void CGScCtrlBars::ToggleFarObject() {
     CGSc* scene = GetActiveScene();
     CGOb* obj = GetSelectedObject();
-    if (!scene || !obj || !GetActiveDocument() || obj->GetParentIndex() != -1)
-        return;
     const int bit = FlagBit(GOB_FAR);
-    if (!obj->ToggleFlag(bit))
-        return;
-    const bool on = obj->HasFlag(GOB_FAR);
-    for (int d : GetDescendants(*scene, GetSelectedObjectIndex()))
-        scene->GetObjectAt(d)->SetFlag(bit, on);
-    FinishSceneEdit(0);
+    if (scene && obj && GetActiveDocument() && obj->GetParentIndex() == -1 &&
+        obj->ToggleFlag(bit)) {
+        const bool on = obj->HasFlag(GOB_FAR);
+        for (int d : GetDescendants(*scene, GetSelectedObjectIndex()))
+            scene->GetObjectAt(d)->SetFlag(bit, on);
+        FinishSceneEdit(0);
+    }
+    FocusActiveView();
 }
 
 void CGScCtrlBars::RegisterLocationCommands() {

@@ -9,11 +9,13 @@
 #include "app/CGScViewTr.h"
 #include "app/CSpinButton.h"
 #include "framework/ui/CCmdUI.h"
+#include "render/view/CGScView3D.h"
 #include "scene/CGOb.h"
 #include "scene/CGOb_2D_4.h"
 #include "scene/CGOb_3D_Box.h"
 #include "scene/GObDefs.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -685,6 +687,41 @@ TEST_F(ShellEditing, ParentIndexesAtTheEndsOfTheIntRangeAreShownAndMended) {
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(run->TakeEvents(), (std::vector<int>{SCEVT_PARENT_APPLIED}));
         EXPECT_EQ(bars().ParentStatic()->text(), QStringLiteral("scene"));
+    }
+}
+
+// Every object command gives the keyboard back to the frame's active view (here the 3D view),
+// also those that send no event.
+TEST_F(ShellEditing, TheObjectCommandsGiveTheKeyboardBackToTheThreeDView) {
+    CGScDoc* doc = OpenBuilt(QStringLiteral("family.kv1"), LowChildFamily);
+    ASSERT_TRUE(doc);
+    // Without a window manager the main window is made the active one by hand.
+    QApplication::setActiveWindow(run->main());
+    Pump();
+    ASSERT_EQ(QApplication::activeWindow(), run->main());
+    CGScView3D* view = AppRun::FrameOf(doc)->GetView3D();
+    struct Case {
+        const char* name;
+        int id;
+    };
+    const Case cases[] = {
+        {"Copy Object", ID_COPY_OBJECT},
+        {"Far Object", ID_FAR_OBJECT},
+        {"Far Object again", ID_FAR_OBJECT},
+        {"Paste Object", ID_PASTE_OBJECT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectObject(1);
+        SelectCoord(0);
+        // The keyboard in a toolbar's edit, as after typing into it.
+        router().RunUpdatePass();
+        ASSERT_TRUE(bars().CoordEdit()->isEnabled());
+        bars().CoordEdit()->setFocus();
+        Pump();
+        ASSERT_EQ(QApplication::focusWidget(), bars().CoordEdit());
+        ASSERT_TRUE(Exec(c.id));
+        EXPECT_EQ(QApplication::focusWidget(), view->Widget());
     }
 }
 
