@@ -1,6 +1,7 @@
 #include "app/CToolCombo.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QTimer>
 
 namespace korvel {
@@ -14,16 +15,34 @@ CToolCombo::CToolCombo(QWidget* parent) : QComboBox(parent) {
 }
 
 void CToolCombo::showPopup() {
-    if (m_bDropped)
-        return;
+    if (m_bDropped) {
+        if (m_pPopup && m_pPopup->isVisible())
+            return;
+        ListClosed(); // a close that went unseen
+    }
     if (m_onDropDown)
         m_onDropDown();
     m_bDropped = true;
     QComboBox::showPopup();
+    QWidget* popup = view() ? view()->window() : nullptr;
+    if (popup && popup != this && popup != m_pPopup) {
+        popup->installEventFilter(this);
+        m_pPopup = popup;
+    }
 }
 
 void CToolCombo::hidePopup() {
     QComboBox::hidePopup();
+    ListClosed();
+}
+
+bool CToolCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pPopup && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+        ListClosed();
+    return QComboBox::eventFilter(watched, event);
+}
+
+void CToolCombo::ListClosed() {
     if (!m_bDropped)
         return;
     m_bDropped = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QPointer>
 
 #include <functional>
 
@@ -23,11 +24,18 @@ public:
     void showPopup() override;
     void hidePopup() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The list went away: through hidePopup, or closed by itself (the program closes every
+    // popup when it loses the activation).
+    void ListClosed();
     void CloseUp();
 
     std::function<void()> m_onDropDown;
     std::function<void()> m_onCloseUp;
+    QPointer<QWidget> m_pPopup; // the list's window, watched for closing by itself
     bool m_bDropped = false;
     bool m_bCloseUpPending = false;
 };
