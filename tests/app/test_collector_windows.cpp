@@ -40,5 +40,30 @@ TEST_F(CollectorWindowsApp, OpenersMakeOneFrameEachWithoutAScene) {
     EXPECT_TRUE(Enabled(ID_OPEN_SOLAR_DAY));
 }
 
+// The openers title the new frames as the Sun toolbar names them; the windows put their own
+// title with the scene's name on the frame when they first paint.
+TEST_F(CollectorWindowsApp, OpenersTitleTheirFramesUntilTheFirstPaint) {
+    struct Opener {
+        int id;
+        CGScCtrlBars::SolarWnd which;
+        const char* title;
+        const char* painted;
+    };
+    for (const Opener& o : {Opener{ID_OPEN_SOLAR_DAY, CGScCtrlBars::SolarWnd::SolarDay,
+                                   "Day Radiation", "Solar Day (no scene)"},
+                            Opener{ID_OPEN_SOLAR_YEAR, CGScCtrlBars::SolarWnd::SolarYear,
+                                   "Solar Radiation", "Solar Year (no scene)"}}) {
+        SCOPED_TRACE(o.title);
+        // No event processing between the command and the look at the title.
+        ASSERT_TRUE(run->main()->Router().Execute(o.id));
+        QMdiSubWindow* frame = bars().GetSolarFrame(o.which);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(o.title));
+        Settle();
+        Paint(dynamic_cast<CWndFunc*>(bars().GetSolarWindow(o.which)));
+        EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(o.painted));
+    }
+}
+
 } // namespace
 } // namespace korvel::test
