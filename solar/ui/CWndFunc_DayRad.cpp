@@ -57,6 +57,10 @@ QString CWndFunc_DayRad::ArgValueText(double arg) const {
     return QString::fromStdString(ClockText(arg));
 }
 
+int CWndFunc_DayRad::ShownDay() const {
+    return SolarDaySettings().day;
+}
+
 void CWndFunc_DayRad::InitFuncs() {
     const int n = SolarDayFuncCount(GetPage(), HasSystem());
     for (int c = 1; c < n; ++c)

@@ -68,7 +68,7 @@ void CWndFunc_SolRad::OnSceneEvent(int code) {
     CGSc* active = m_pHost ? m_pHost->GetActiveScene() : nullptr;
     CGScView3D* view = m_pHost ? m_pHost->GetActiveView3D() : nullptr;
     const bool sameScene = active == m_pScene;
-    const bool sameDay = view && view->m_nDay == m_viewSun.day;
+    const bool sameDay = view && view->m_nDay == ShownDay();
     const SolarEventAction action = EventAction(code, active != nullptr, sameScene, sameDay);
     if (!active || !sameScene) {
         // Nothing may point into a scene that is closed or no longer the window's.

@@ -447,6 +447,33 @@ TEST_F(CollectorWindows, EventCodesRepaintOrRunTheShadingAgain) {
     EXPECT_EQ(SolarDaySettings().day, 200);
 }
 
+// A frame change repaints only while the view shows the day the window shows; events that
+// do not rebuild (a repaint, a new efficiency) leave the window on its day.
+TEST_F(CollectorWindows, AFrameChangeComparesTheViewsDayWithTheWindowsDay) {
+    UseScene(DefaultArray);
+    OpenDay();
+    ASSERT_EQ(SolarDaySettings().day, 172);
+    struct Step {
+        int code;
+        int viewDay;
+        int windowDay; // after the event
+        bool runs;
+    };
+    const Step steps[] = {
+        {SCEVT_SOLAR_DATA_CHANGED, 200, 172, false}, {SCEVT_SCENE_FRAME_CHANGED, 200, 200, true},
+        {SCEVT_SCENE_FRAME_CLOSED, 200, 200, false}, {SCEVT_SOLAR_DATA_CHANGED, 100, 200, false},
+        {SCEVT_SCENE_FRAME_CLOSED, 100, 100, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.code << " with the view on day " << s.viewDay);
+        const long long calls = DayCalls();
+        view->m_nDay = s.viewDay;
+        Event(s.code);
+        EXPECT_EQ(SolarDaySettings().day, s.windowDay);
+        EXPECT_EQ(DayCalls() > calls, s.runs);
+    }
+}
+
 TEST_F(CollectorWindows, ABurstOfParameterSpinsGivesOneRecomputation) {
     UseScene(DefaultArray);
     OpenDay();
