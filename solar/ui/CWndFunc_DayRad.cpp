@@ -126,7 +126,10 @@ void CWndFunc_DayRad::DrawExtra() {
 // ----- keys --------------------------------------------------------------------------------
 
 void CWndFunc_DayRad::OnKeyDown(int key) {
-    if (KeysEnabled() && !IsBusy()) {
+    // Every key waits for the recomputation, the base's 'W' too.
+    if (IsBusy())
+        return;
+    if (KeysEnabled()) {
         CSolarDaySettings& g = SolarDaySettings();
         bool rebuild = true;
         if (const std::optional<bool> taken = TakePageKey(key, g.page)) {

@@ -522,11 +522,14 @@ TEST_F(CollectorWindows, WhileARunGoesOnTheSunIsTheViewsAndKeysWait) {
     EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0)) << "between two slices";
     EXPECT_TRUE(day->Recalculation().IsWorking());
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    const int width = day->LineWidth();
     day->OnKeyDown(Qt::Key_2);
+    day->OnKeyDown(Qt::Key_W);
     day->OnRButtonDown();
     Paint(*day);
     Drain();
     EXPECT_EQ(day->GetPage(), 1) << "keys wait for the run";
+    EXPECT_EQ(day->LineWidth(), width) << "'W' waits too";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_GT(day->FuncCount(), 0);
 }
@@ -683,9 +686,12 @@ TEST_F(CollectorWindows, YearKeysNAndPages) {
     const long long calls = YearCalls();
     year->OnKeyDown(Qt::Key_N);
     EXPECT_TRUE(year->IsBusy());
+    const int width = year->LineWidth();
     year->OnKeyDown(Qt::Key_2); // ignored while the shading runs
+    year->OnKeyDown(Qt::Key_W);
     Drain();
     EXPECT_EQ(year->GetPage(), 1);
+    EXPECT_EQ(year->LineWidth(), width);
     EXPECT_EQ(SolarYearSettings().dayCount, 36);
     EXPECT_EQ(year->PointCount(), 36);
     EXPECT_EQ(year->Arg(35), 359.0);
