@@ -90,6 +90,10 @@ QString CWndFunc_SolRad::GetValueText(int i, int j) const {
 }
 
 void CWndFunc_SolRad::BeforePaint() {
+    // The scene frame's name as it is now (Save As renames it without a scene event), as
+    // long as that frame still shows the window's scene.
+    if (m_pScene && m_pHost && m_pHost->GetActiveScene() == m_pScene)
+        m_strSceneTitle = m_pHost->GetActiveSceneFrameTitle();
     if (QMdiSubWindow* frame = GetParentFrame())
         frame->setWindowTitle(GetTitle());
 }

@@ -67,7 +67,7 @@ public:
 
     // The argument column (curve 0) as ArgValueText writes it; the curves as the plot base.
     QString GetValueText(int i, int j) const override;
-    // The frame title follows the scene.
+    // The frame title follows the scene and the name of its frame.
     void BeforePaint() override;
 
 protected:

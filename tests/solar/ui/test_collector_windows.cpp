@@ -32,6 +32,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -403,6 +404,37 @@ TEST_F(CollectorWindows, WithoutSceneTheWindowsSaySo) {
     }
     Paint(*day);
     Paint(*year);
+}
+
+// The titles follow the scene frame's name at every paint (Save As renames the frame and
+// sends no scene event); a paint while another scene is active keeps the window's own.
+TEST_F(CollectorWindows, TitlesFollowTheSceneFramesNameAtEveryPaint) {
+    UseScene(DefaultArray);
+    OpenDay();
+    OpenYear();
+    struct Case {
+        const char* frameTitle;
+        bool otherScene;
+        const char* day;
+        const char* year;
+    };
+    const Case cases[] = {
+        {"street.kv1", false, "Solar Day of street.kv1", "Solar Year of street.kv1"},
+        {"renamed.kv1", false, "Solar Day of renamed.kv1", "Solar Year of renamed.kv1"},
+        {"other.kv1", true, "Solar Day of renamed.kv1", "Solar Year of renamed.kv1"},
+    };
+    CGSc other;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameTitle);
+        host.title = QString::fromLatin1(c.frameTitle);
+        host.scene = c.otherScene ? &other : scene.get();
+        Paint(*day);
+        Paint(*year);
+        EXPECT_EQ(day->GetTitle().toStdString(), c.day);
+        EXPECT_EQ(year->GetTitle().toStdString(), c.year);
+        EXPECT_EQ(day->Legend().toStdString().substr(0, std::strlen(c.day)), c.day);
+    }
+    host.scene = scene.get();
 }
 
 // ----- scene events ------------------------------------------------------------------------
