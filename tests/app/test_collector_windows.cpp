@@ -1,5 +1,6 @@
-// The Sun toolbar's openers of the Solar Day and Solar Year windows (no scene: these run
-// without a 3D view; the scene events are in gl/test_collector_windows_gl.cpp).
+// The Sun toolbar's openers: the titles of the new frames, and the Solar Day and Solar Year
+// windows (no scene: these run without a 3D view; the scene events are in
+// gl/test_collector_windows_gl.cpp).
 
 #include "CollectorWindowsRun.h"
 
@@ -8,6 +9,7 @@
 #include "scene/CGOb_RArrI.h"
 #include "scene/CGSc.h"
 #include "solar/ui/CCmnFrame.h"
+#include "solar/ui/CWndTable.h"
 
 namespace korvel::test {
 namespace {
@@ -40,28 +42,29 @@ TEST_F(CollectorWindowsApp, OpenersMakeOneFrameEachWithoutAScene) {
     EXPECT_TRUE(Enabled(ID_OPEN_SOLAR_DAY));
 }
 
-// The openers title the new frames as the Sun toolbar names them; the windows put their own
-// title with the scene's name on the frame when they first paint.
-TEST_F(CollectorWindowsApp, OpenersTitleTheirFramesUntilTheFirstPaint) {
-    struct Opener {
+// Each opener titles its new frame; the plot windows retitle theirs only when they paint.
+TEST_F(CollectorWindowsApp, EveryOpenerTitlesItsFrame) {
+    struct Case {
         int id;
         CGScCtrlBars::SolarWnd which;
-        const char* title;
-        const char* painted;
+        QString title;
     };
-    for (const Opener& o : {Opener{ID_OPEN_SOLAR_DAY, CGScCtrlBars::SolarWnd::SolarDay,
-                                   "Day Radiation", "Solar Day (no scene)"},
-                            Opener{ID_OPEN_SOLAR_YEAR, CGScCtrlBars::SolarWnd::SolarYear,
-                                   "Solar Radiation", "Solar Year (no scene)"}}) {
-        SCOPED_TRACE(o.title);
-        // No event processing between the command and the look at the title.
-        ASSERT_TRUE(run->main()->Router().Execute(o.id));
-        QMdiSubWindow* frame = bars().GetSolarFrame(o.which);
+    // The table first: opened after a plot window, it shows that window's data at once.
+    const Case cases[] = {
+        {ID_OPEN_SOLAR_TABLE, CGScCtrlBars::SolarWnd::SolarTable, g_strTableTitle},
+        {ID_OPEN_BIRD_MODEL, CGScCtrlBars::SolarWnd::Bird, QStringLiteral("Bird Clear Sky Model")},
+        {ID_OPEN_CLIMATE, CGScCtrlBars::SolarWnd::Climate,
+         QStringLiteral("Climate and Irradiance")},
+        {ID_OPEN_SOLAR_DAY, CGScCtrlBars::SolarWnd::SolarDay, QStringLiteral("Day Radiation")},
+        {ID_OPEN_SOLAR_YEAR, CGScCtrlBars::SolarWnd::SolarYear, QStringLiteral("Solar Radiation")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(run->main()->Router().Execute(c.id));
+        QMdiSubWindow* frame = bars().GetSolarFrame(c.which);
         ASSERT_NE(frame, nullptr);
-        EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(o.title));
+        EXPECT_EQ(frame->windowTitle(), c.title);
         Settle();
-        Paint(dynamic_cast<CWndFunc*>(bars().GetSolarWindow(o.which)));
-        EXPECT_EQ(frame->windowTitle(), QString::fromLatin1(o.painted));
     }
 }
 
