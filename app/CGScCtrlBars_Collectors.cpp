@@ -11,13 +11,13 @@ namespace korvel {
 
 void CGScCtrlBars::RegisterCollectorWindowCommands() {
     OnCommand(ID_OPEN_SOLAR_DAY, [this] {
-        OpenSolarWindow(SolarWnd::SolarDay, QStringLiteral("Solar Day"), SolarFrameIcon(423),
+        OpenSolarWindow(SolarWnd::SolarDay, QStringLiteral("Day Radiation"), SolarFrameIcon(423),
                         [](QWidget* frame) { return new CWndFunc_DayRad(MakeSolarHost(), frame); });
     });
     OnUpdateCommand(ID_OPEN_SOLAR_DAY, [](CCmdUI& ui) { ui.Enable(!g_bSolarDayWndOpen); });
     OnCommand(ID_OPEN_SOLAR_YEAR, [this] {
         OpenSolarWindow(
-            SolarWnd::SolarYear, QStringLiteral("Solar Year"), SolarFrameIcon(424),
+            SolarWnd::SolarYear, QStringLiteral("Solar Radiation"), SolarFrameIcon(424),
             [](QWidget* frame) { return new CWndFunc_YearRad(MakeSolarHost(), frame); });
     });
     OnUpdateCommand(ID_OPEN_SOLAR_YEAR, [](CCmdUI& ui) { ui.Enable(!g_bSolarYearWndOpen); });

@@ -369,10 +369,16 @@ void CGScCtrlBars::RegisterColorCommands() {
         const bool can = CanEditColorScheme();
         ui.Enable(can);
         if (!can) {
-            // Nothing to edit: one title row; the texture controls are cleared once until an
-            // object is selected again.
-            if (m_pColorCombo && (m_pColorCombo->count() != 1 || m_pColorCombo->currentIndex()))
-                FillColorCombo();
+            // Nothing to edit: one title row (also while an object stays selected in a
+            // minimised frame; the list is made again once it can be edited); the texture
+            // controls are cleared once until an object is selected again.
+            if (m_pColorCombo && (m_pColorCombo->count() != 1 || m_pColorCombo->currentIndex())) {
+                m_pColorCombo->clear();
+                m_pColorCombo->addItem(QStringLiteral("COLOR"), COLOR_TITLE);
+                m_pColorCombo->setCurrentIndex(0);
+                m_pColorListObject = nullptr;
+                m_nColorListZones = -1;
+            }
             if (!m_bColorControlsCleared) {
                 ClearColorSchemeControls();
                 m_bColorControlsCleared = true;

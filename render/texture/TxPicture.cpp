@@ -93,7 +93,10 @@ bool IsTruncatedBitmap(std::span<const std::uint8_t> head, std::int64_t fileSize
         return false;
     const std::int64_t rows = height < 0 ? -height : height;
     const std::int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
-    return offBits + rowBytes * rows > fileSize;
+    // The pixel bytes of the largest sides exceed 64 bits: the rows are compared with the
+    // rows the file has room for instead.
+    const std::int64_t room = fileSize - offBits;
+    return room < 0 || rows > room / rowBytes;
 }
 
 bool TxPicture::IsValid() const {

@@ -13,8 +13,9 @@ bool SetEmpty(CAxisRange& axis, double lo) {
         axis.Set(-1.0, 1.0, 2);
         return true;
     }
+    // Beyond the largest decade s overflows; below the smallest subnormals it underflows to 0.
     const double s = 10.0 * std::pow(10.0, std::floor(std::log10(std::fabs(lo))));
-    if (!std::isfinite(s))
+    if (!std::isfinite(s) || !(s > 0.0))
         return false;
     if (lo > 0)
         axis.Set(0.0, s, 1);

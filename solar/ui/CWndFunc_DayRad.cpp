@@ -57,6 +57,10 @@ QString CWndFunc_DayRad::ArgValueText(double arg) const {
     return QString::fromStdString(ClockText(arg));
 }
 
+int CWndFunc_DayRad::ShownDay() const {
+    return SolarDaySettings().day;
+}
+
 void CWndFunc_DayRad::InitFuncs() {
     const int n = SolarDayFuncCount(GetPage(), HasSystem());
     for (int c = 1; c < n; ++c)
@@ -122,7 +126,10 @@ void CWndFunc_DayRad::DrawExtra() {
 // ----- keys --------------------------------------------------------------------------------
 
 void CWndFunc_DayRad::OnKeyDown(int key) {
-    if (KeysEnabled() && !IsBusy()) {
+    // Every key waits for the recomputation, the base's 'W' too.
+    if (IsBusy())
+        return;
+    if (KeysEnabled()) {
         CSolarDaySettings& g = SolarDaySettings();
         bool rebuild = true;
         if (const std::optional<bool> taken = TakePageKey(key, g.page)) {

@@ -55,6 +55,7 @@ public:
 
 protected:
     QString ArgValueText(double arg) const override;
+    int ShownDay() const override;
     SolarEventAction EventAction(int code, bool hasScene, bool sameScene,
                                  bool sameDay) const override;
     bool ApplyAction(SolarEventAction action) override;

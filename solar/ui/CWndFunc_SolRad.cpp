@@ -68,7 +68,7 @@ void CWndFunc_SolRad::OnSceneEvent(int code) {
     CGSc* active = m_pHost ? m_pHost->GetActiveScene() : nullptr;
     CGScView3D* view = m_pHost ? m_pHost->GetActiveView3D() : nullptr;
     const bool sameScene = active == m_pScene;
-    const bool sameDay = view && view->m_nDay == m_viewSun.day;
+    const bool sameDay = view && view->m_nDay == ShownDay();
     const SolarEventAction action = EventAction(code, active != nullptr, sameScene, sameDay);
     if (!active || !sameScene) {
         // Nothing may point into a scene that is closed or no longer the window's.
@@ -90,6 +90,10 @@ QString CWndFunc_SolRad::GetValueText(int i, int j) const {
 }
 
 void CWndFunc_SolRad::BeforePaint() {
+    // The scene frame's name as it is now (Save As renames it without a scene event), as
+    // long as that frame still shows the window's scene.
+    if (m_pScene && m_pHost && m_pHost->GetActiveScene() == m_pScene)
+        m_strSceneTitle = m_pHost->GetActiveSceneFrameTitle();
     if (QMdiSubWindow* frame = GetParentFrame())
         frame->setWindowTitle(GetTitle());
 }

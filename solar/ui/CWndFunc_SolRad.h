@@ -67,7 +67,7 @@ public:
 
     // The argument column (curve 0) as ArgValueText writes it; the curves as the plot base.
     QString GetValueText(int i, int j) const override;
-    // The frame title follows the scene.
+    // The frame title follows the scene and the name of its frame.
     void BeforePaint() override;
 
 protected:
@@ -80,6 +80,9 @@ protected:
 
     // The text of one argument value in the table.
     virtual QString ArgValueText(double arg) const = 0;
+    // The day the window shows, which a scene event compares with the active view's day
+    // (the view's day as last read; the Solar Day window keeps the day of its last rebuild).
+    virtual int ShownDay() const { return m_viewSun.day; }
 
     ISolarHost& Host() const { return *m_pHost; }
     // The frame title "<name> of <scene>" or "<name> (no scene)".

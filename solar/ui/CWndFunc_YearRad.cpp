@@ -111,7 +111,10 @@ void CWndFunc_YearRad::DrawExtra() {
 // ----- keys --------------------------------------------------------------------------------
 
 void CWndFunc_YearRad::OnKeyDown(int key) {
-    if (KeysEnabled() && !IsBusy()) {
+    // Every key waits for the recomputation, the base's 'W' too.
+    if (IsBusy())
+        return;
+    if (KeysEnabled()) {
         CSolarYearSettings& g = SolarYearSettings();
         bool rebuild = true;
         if (const std::optional<bool> taken = TakePageKey(key, g.page)) {

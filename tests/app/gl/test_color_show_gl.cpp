@@ -365,6 +365,33 @@ TEST_F(ColorShow, TheSchemeButtonsFollowTheItemAndTheType) {
         EXPECT_FALSE(Enabled(id)) << id;
 }
 
+// While the scene frame is minimised its selected object cannot be edited: the list is the title
+// alone (and stays so at every update); restored, it lists the object's items again.
+TEST_F(ColorShow, TheColorListIsTheTitleAloneWhileTheSceneFrameIsMinimised) {
+    const int box = Add("3D_Box");
+    Select(box);
+    ASSERT_TRUE(ChooseItem(CGScCtrlBars::COLOR_ZONE0 + 2));
+    frame->showMinimized();
+    Pump();
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        router().RunUpdatePass();
+        ASSERT_EQ(bars().GetSelectedObject(), Obj(box));
+        EXPECT_FALSE(bars().ColorCombo()->isEnabled());
+        EXPECT_EQ(ColorTexts(), QStringList{QStringLiteral("COLOR")});
+        EXPECT_EQ(bars().GetSelectedColorZone(), -1);
+        EXPECT_FALSE(Enabled(ID_SET_COLOR));
+    }
+
+    frame->showNormal();
+    run->Activate(frame);
+    router().RunUpdatePass();
+    ASSERT_EQ(bars().GetSelectedObject(), Obj(box));
+    EXPECT_TRUE(bars().ColorCombo()->isEnabled());
+    EXPECT_EQ(ColorTexts().size(), 4 + 6);
+    EXPECT_EQ(bars().ColorCombo()->currentIndex(), 0);
+}
+
 // ----- landscape colours -----------------------------------------------------------------------
 
 TEST_F(ColorShow, TheLandscapeColoursGoThroughTheColourDialog) {

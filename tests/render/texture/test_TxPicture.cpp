@@ -154,6 +154,9 @@ TEST(IsTruncatedBitmap, ComparesThePixelBytesWithTheFileSize) {
     EXPECT_FALSE(IsTruncatedBitmap(BitmapHead(3, -2, 24), 78)); // top-down
     EXPECT_TRUE(IsTruncatedBitmap(BitmapHead(100000, 100000, 24), 1 << 20));
     EXPECT_FALSE(IsTruncatedBitmap(BitmapHead(100000, 100000, 8, 1), 100)); // run-length
+    // The largest sides a header can declare: their pixel bytes exceed 64 bits.
+    EXPECT_TRUE(IsTruncatedBitmap(BitmapHead(INT32_MAX, INT32_MAX, 32), 1 << 20));
+    EXPECT_TRUE(IsTruncatedBitmap(BitmapHead(INT32_MAX, INT32_MIN, 32), 1 << 20));
     const std::vector<std::uint8_t> head = BitmapHead(3, 2, 24);
     EXPECT_TRUE(IsTruncatedBitmap(std::span(head).first(20), 20));
     const std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a'};

@@ -70,9 +70,19 @@ TEST(CAxisRange, RangesTooNarrowToDivideAreEmptyRanges) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct {
         double a, b;
-    } cases[] = {{tiny, next},    {0, 5e-324}, {lo, std::nextafter(lo, 200.0)},
-                 {-1e308, 1e308}, {0, inf},    {nan, 1},
-                 {1, nan},        {-inf, inf}, {1e308, 1e308}};
+    } cases[] = {{tiny, next},
+                 {0, 5e-324},
+                 {lo, std::nextafter(lo, 200.0)},
+                 {-1e308, 1e308},
+                 {0, inf},
+                 {nan, 1},
+                 {1, nan},
+                 {-inf, inf},
+                 {1e308, 1e308},
+                 // The smallest subnormals: the power of ten below them underflows to 0.
+                 {5e-324, 5e-324},
+                 {-5e-324, -5e-324},
+                 {5e-324, 1e-323}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "SetNice(" << c.a << ", " << c.b << ")");
         CAxisRange axis;

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -405,6 +406,37 @@ TEST_F(CollectorWindows, WithoutSceneTheWindowsSaySo) {
     Paint(*year);
 }
 
+// The titles follow the scene frame's name at every paint (Save As renames the frame and
+// sends no scene event); a paint while another scene is active keeps the window's own.
+TEST_F(CollectorWindows, TitlesFollowTheSceneFramesNameAtEveryPaint) {
+    UseScene(DefaultArray);
+    OpenDay();
+    OpenYear();
+    struct Case {
+        const char* frameTitle;
+        bool otherScene;
+        const char* day;
+        const char* year;
+    };
+    const Case cases[] = {
+        {"street.kv1", false, "Solar Day of street.kv1", "Solar Year of street.kv1"},
+        {"renamed.kv1", false, "Solar Day of renamed.kv1", "Solar Year of renamed.kv1"},
+        {"other.kv1", true, "Solar Day of renamed.kv1", "Solar Year of renamed.kv1"},
+    };
+    CGSc other;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameTitle);
+        host.title = QString::fromLatin1(c.frameTitle);
+        host.scene = c.otherScene ? &other : scene.get();
+        Paint(*day);
+        Paint(*year);
+        EXPECT_EQ(day->GetTitle().toStdString(), c.day);
+        EXPECT_EQ(year->GetTitle().toStdString(), c.year);
+        EXPECT_EQ(day->Legend().toStdString().substr(0, std::strlen(c.day)), c.day);
+    }
+    host.scene = scene.get();
+}
+
 // ----- scene events ------------------------------------------------------------------------
 
 TEST_F(CollectorWindows, EventCodesRepaintOrRunTheShadingAgain) {
@@ -445,6 +477,33 @@ TEST_F(CollectorWindows, EventCodesRepaintOrRunTheShadingAgain) {
     EXPECT_GT(DayCalls(), dayExpected);
     EXPECT_EQ(YearCalls(), yearExpected);
     EXPECT_EQ(SolarDaySettings().day, 200);
+}
+
+// A frame change repaints only while the view shows the day the window shows; events that
+// do not rebuild (a repaint, a new efficiency) leave the window on its day.
+TEST_F(CollectorWindows, AFrameChangeComparesTheViewsDayWithTheWindowsDay) {
+    UseScene(DefaultArray);
+    OpenDay();
+    ASSERT_EQ(SolarDaySettings().day, 172);
+    struct Step {
+        int code;
+        int viewDay;
+        int windowDay; // after the event
+        bool runs;
+    };
+    const Step steps[] = {
+        {SCEVT_SOLAR_DATA_CHANGED, 200, 172, false}, {SCEVT_SCENE_FRAME_CHANGED, 200, 200, true},
+        {SCEVT_SCENE_FRAME_CLOSED, 200, 200, false}, {SCEVT_SOLAR_DATA_CHANGED, 100, 200, false},
+        {SCEVT_SCENE_FRAME_CLOSED, 100, 100, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.code << " with the view on day " << s.viewDay);
+        const long long calls = DayCalls();
+        view->m_nDay = s.viewDay;
+        Event(s.code);
+        EXPECT_EQ(SolarDaySettings().day, s.windowDay);
+        EXPECT_EQ(DayCalls() > calls, s.runs);
+    }
 }
 
 TEST_F(CollectorWindows, ABurstOfParameterSpinsGivesOneRecomputation) {
@@ -495,11 +554,14 @@ TEST_F(CollectorWindows, WhileARunGoesOnTheSunIsTheViewsAndKeysWait) {
     EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0)) << "between two slices";
     EXPECT_TRUE(day->Recalculation().IsWorking());
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
+    const int width = day->LineWidth();
     day->OnKeyDown(Qt::Key_2);
+    day->OnKeyDown(Qt::Key_W);
     day->OnRButtonDown();
     Paint(*day);
     Drain();
     EXPECT_EQ(day->GetPage(), 1) << "keys wait for the run";
+    EXPECT_EQ(day->LineWidth(), width) << "'W' waits too";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_GT(day->FuncCount(), 0);
 }
@@ -656,9 +718,12 @@ TEST_F(CollectorWindows, YearKeysNAndPages) {
     const long long calls = YearCalls();
     year->OnKeyDown(Qt::Key_N);
     EXPECT_TRUE(year->IsBusy());
+    const int width = year->LineWidth();
     year->OnKeyDown(Qt::Key_2); // ignored while the shading runs
+    year->OnKeyDown(Qt::Key_W);
     Drain();
     EXPECT_EQ(year->GetPage(), 1);
+    EXPECT_EQ(year->LineWidth(), width);
     EXPECT_EQ(SolarYearSettings().dayCount, 36);
     EXPECT_EQ(year->PointCount(), 36);
     EXPECT_EQ(year->Arg(35), 359.0);
