@@ -54,9 +54,9 @@ bool CTx1_Bands4::MakeBands(CTx& tx) {
         return false;
     }
     const std::array<int, 3> quotas{tx.GetIntParam(kQ1), tx.GetIntParam(kQ2), tx.GetIntParam(kQ3)};
-    const TxBandSpec spec{tx.GetIntParam(kNBx), tx.GetIntParam(kBGrad) == 1,
-                          tx.GetIntParam(kBCycl) == 1, quotas};
-    return MakeBandTexels(tx.GetTexels(), tx.GetWidth(), tx.GetHeight(), spec, tx.GetColors(),
+    const TxBandLayout layout{tx.GetIntParam(kNBx), tx.GetIntParam(kBGrad) == 1,
+                              tx.GetIntParam(kBCycl) == 1, quotas};
+    return MakeBandTexels(tx.GetTexels(), tx.GetWidth(), tx.GetHeight(), layout, tx.GetColors(),
                           tx.GetAlphaByte());
 }
 

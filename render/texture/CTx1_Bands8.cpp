@@ -77,9 +77,9 @@ bool CTx1_Bands8::MakeBands(CTx& tx) {
     for (int k = 0; k < 7; ++k) {
         quotas[static_cast<std::size_t>(k)] = tx.GetIntParam(kQ1 + k);
     }
-    const TxBandSpec spec{tx.GetIntParam(kNBx), tx.GetIntParam(kBGrad) == 1,
-                          tx.GetIntParam(kBCycl) == 1, quotas};
-    return MakeBandTexels(tx.GetTexels(), tx.GetWidth(), tx.GetHeight(), spec, tx.GetColors(),
+    const TxBandLayout layout{tx.GetIntParam(kNBx), tx.GetIntParam(kBGrad) == 1,
+                              tx.GetIntParam(kBCycl) == 1, quotas};
+    return MakeBandTexels(tx.GetTexels(), tx.GetWidth(), tx.GetHeight(), layout, tx.GetColors(),
                           tx.GetAlphaByte());
 }
 

@@ -42,12 +42,12 @@ bool CTx2_RndD::MakeImage() {
     if (!AllocTexels()) {
         return false;
     }
-    TxDotSpec spec;
-    spec.percent = GetIntParam(kDots);
-    spec.quotas = {GetIntParam(kQC1), GetIntParam(kQC2), GetIntParam(kQC3)};
-    spec.deviations = {GetIntParam(kDevC1), GetIntParam(kDevC2), GetIntParam(kDevC3)};
-    spec.start = GetIntParam(kIStart);
-    return MakeRandomDotTexels(GetTexels(), GetTexelCount(), spec, GetColors(), GetAlphaByte());
+    TxDotLayout layout;
+    layout.percent = GetIntParam(kDots);
+    layout.quotas = {GetIntParam(kQC1), GetIntParam(kQC2), GetIntParam(kQC3)};
+    layout.deviations = {GetIntParam(kDevC1), GetIntParam(kDevC2), GetIntParam(kDevC3)};
+    layout.start = GetIntParam(kIStart);
+    return MakeRandomDotTexels(GetTexels(), GetTexelCount(), layout, GetColors(), GetAlphaByte());
 }
 
 std::string_view CTx2_RndD::TypeName() {

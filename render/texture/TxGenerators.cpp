@@ -107,9 +107,9 @@ std::vector<double> BandPositions(std::span<const int> quotas) {
     return {0.0, 1.0};
 }
 
-std::vector<int> BandBoundaries(int w, const TxBandSpec& spec) {
-    const std::vector<double> x = BandPositions(spec.quotas);
-    const int n = std::min(BandCount(w, spec.bands), static_cast<int>(x.size()) - 1);
+std::vector<int> BandBoundaries(int w, const TxBandLayout& layout) {
+    const std::vector<double> x = BandPositions(layout.quotas);
+    const int n = std::min(BandCount(w, layout.bands), static_cast<int>(x.size()) - 1);
     std::vector<int> b(static_cast<std::size_t>(n) + 1, 0);
     const double extent = x[static_cast<std::size_t>(n)];
     if (extent > 0.0) {
@@ -123,12 +123,12 @@ std::vector<int> BandBoundaries(int w, const TxBandSpec& spec) {
     return b;
 }
 
-bool MakeBandTexels(std::span<std::uint8_t> texels, int w, int h, const TxBandSpec& spec,
+bool MakeBandTexels(std::span<std::uint8_t> texels, int w, int h, const TxBandLayout& layout,
                     std::span<const TxColor> colors, std::uint8_t alpha) {
     if (!Fits(texels, w, h)) {
         return false;
     }
-    const std::vector<int> b = BandBoundaries(w, spec);
+    const std::vector<int> b = BandBoundaries(w, layout);
     const int n = static_cast<int>(b.size()) - 1;
     for (int k = 0; k < n; ++k) {
         const int first = b[static_cast<std::size_t>(k)];
@@ -138,10 +138,10 @@ bool MakeBandTexels(std::span<std::uint8_t> texels, int w, int h, const TxBandSp
         }
         const TxColor left = ColorAt(colors, k);
         const TxColor right =
-            (spec.cyclic && k == n - 1) ? ColorAt(colors, 0) : ColorAt(colors, k + 1);
+            (layout.cyclic && k == n - 1) ? ColorAt(colors, 0) : ColorAt(colors, k + 1);
         for (int t = 0; t < width; ++t) {
             TxColor c = left;
-            if (spec.gradient) {
+            if (layout.gradient) {
                 const auto mix = [&](int l, int r) {
                     return static_cast<std::uint8_t>((l * (width - t) + r * t) / width);
                 };
@@ -292,16 +292,16 @@ bool MakeBrickTexels(std::span<std::uint8_t> texels, int expX, int expY, int exp
     return true;
 }
 
-TxDotThresholds DotThresholds(const TxDotSpec& spec) {
+TxDotThresholds DotThresholds(const TxDotLayout& layout) {
     TxDotThresholds th;
-    const int q1 = std::clamp(spec.quotas[0], 0, 10);
-    const int q2 = std::clamp(spec.quotas[1], 0, 10);
-    const int q3 = std::clamp(spec.quotas[2], 0, 10);
+    const int q1 = std::clamp(layout.quotas[0], 0, 10);
+    const int q2 = std::clamp(layout.quotas[1], 0, 10);
+    const int q3 = std::clamp(layout.quotas[2], 0, 10);
     const int q = q1 + q2 + q3;
     if (q == 0) {
         return th; // no dot colour: no dots
     }
-    th.t = std::clamp(spec.percent, 0, 100) * CCrtRand::kMax / 100;
+    th.t = std::clamp(layout.percent, 0, 100) * CCrtRand::kMax / 100;
     th.t1 = q1 * th.t / q;
     // Without C3 dots, C2 takes what the truncations leave, so that no C3 dot slips in;
     // without C2 dots as well, t1 is already all of t.
@@ -309,20 +309,20 @@ TxDotThresholds DotThresholds(const TxDotSpec& spec) {
     return th;
 }
 
-bool MakeRandomDotTexels(std::span<std::uint8_t> texels, int count, const TxDotSpec& spec,
+bool MakeRandomDotTexels(std::span<std::uint8_t> texels, int count, const TxDotLayout& layout,
                          std::span<const TxColor> colors, std::uint8_t alpha) {
     if (!Fits(texels, count, 1)) {
         return false;
     }
     const std::size_t n = static_cast<std::size_t>(count);
-    const TxDotThresholds th = DotThresholds(spec);
+    const TxDotThresholds th = DotThresholds(layout);
     if (th.t == 0) {
         FillAll(texels, n, kBackground);
         return true;
     }
     // First pass: the class of every texel, kept in its alpha byte (3: free).
     constexpr std::uint8_t kFree = 3;
-    CCrtRand rand(static_cast<std::uint32_t>(spec.start));
+    CCrtRand rand(static_cast<std::uint32_t>(layout.start));
     for (std::size_t i = 0; i < n; ++i) {
         const int r = rand.Next();
         std::uint8_t cls = kFree;
@@ -334,9 +334,9 @@ bool MakeRandomDotTexels(std::span<std::uint8_t> texels, int count, const TxDotS
     // Second pass: the same sequence again gives each dot its deviation.
     std::array<int, 3> dev{};
     for (std::size_t k = 0; k < 3; ++k) {
-        dev[k] = std::clamp(spec.deviations[k], 0, 100) * 255 / 100;
+        dev[k] = std::clamp(layout.deviations[k], 0, 100) * 255 / 100;
     }
-    rand.Seed(static_cast<std::uint32_t>(spec.start));
+    rand.Seed(static_cast<std::uint32_t>(layout.start));
     for (std::size_t i = 0; i < n; ++i) {
         const std::uint8_t cls = texels[4 * i + 3];
         if (cls == kFree) {

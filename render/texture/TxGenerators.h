@@ -17,7 +17,7 @@ namespace korvel {
 
 // ---- Bands ---------------------------------------------------------------------------
 
-struct TxBandSpec {
+struct TxBandLayout {
     int bands = 1;         // nBx: bands wanted
     bool gradient = false; // bGrad: a gradient from the left to the right colour
     bool cyclic = false;   // bCycl: with a gradient, the last band runs back to C1
@@ -37,10 +37,10 @@ std::vector<double> BandPositions(std::span<const int> quotas);
 // The texel boundaries B[0] = 0 .. B[n] = w of the first n bands stretched over the
 // width. A band may be 0 texels wide (uneven quotas on a narrow texture); when the
 // first n bands have no extent at all the last of them covers the whole width.
-std::vector<int> BandBoundaries(int w, const TxBandSpec& spec);
+std::vector<int> BandBoundaries(int w, const TxBandLayout& layout);
 
 // Band k in colour C(k+1), or a gradient from C(k+1) towards C(k+2); every row alike.
-bool MakeBandTexels(std::span<std::uint8_t> texels, int w, int h, const TxBandSpec& spec,
+bool MakeBandTexels(std::span<std::uint8_t> texels, int w, int h, const TxBandLayout& layout,
                     std::span<const TxColor> colors, std::uint8_t alpha);
 
 // ---- Grids and checkerboard ----------------------------------------------------------
@@ -73,7 +73,7 @@ bool MakeCheckerTexels(std::span<std::uint8_t> texels, int expX, int expY, int e
 bool MakeBrickTexels(std::span<std::uint8_t> texels, int expX, int expY, int expBricks, int expRows,
                      int transparentPercent, std::span<const TxColor> colors, std::uint8_t alpha);
 
-struct TxDotSpec {
+struct TxDotLayout {
     int percent = 50;                          // %_Dots: share of texels with a dot, 0..100
     std::array<int, 3> quotas{5, 5, 5};        // q_C1..q_C3: shares of the dot colours
     std::array<int, 3> deviations{25, 25, 25}; // dev_C1..dev_C3: colour spread in percent
@@ -89,11 +89,11 @@ struct TxDotThresholds {
     int t1 = 0;
     int t2 = 0;
 };
-TxDotThresholds DotThresholds(const TxDotSpec& spec);
+TxDotThresholds DotThresholds(const TxDotLayout& layout);
 
 // Dots of the three colours with random deviations on a transparent background over
 // `count` texels.
-bool MakeRandomDotTexels(std::span<std::uint8_t> texels, int count, const TxDotSpec& spec,
+bool MakeRandomDotTexels(std::span<std::uint8_t> texels, int count, const TxDotLayout& layout,
                          std::span<const TxColor> colors, std::uint8_t alpha);
 
 } // namespace korvel

@@ -667,9 +667,9 @@ TEST_F(TxImageTest, BandBoundariesOfTheDefaults) {
     const std::vector<int> q4{50, 50, 50};
     const std::vector<int> q8{50, 50, 50, 50, 50, 50, 50};
     EXPECT_EQ(BandPositions(q4), (std::vector<double>{0, 0.25, 0.5, 0.75, 1}));
-    EXPECT_EQ(BandBoundaries(64, TxBandSpec{3, false, false, q4}),
+    EXPECT_EQ(BandBoundaries(64, TxBandLayout{3, false, false, q4}),
               (std::vector<int>{0, 21, 43, 64}));
-    EXPECT_EQ(BandBoundaries(128, TxBandSpec{7, false, false, q8}),
+    EXPECT_EQ(BandBoundaries(128, TxBandLayout{7, false, false, q8}),
               (std::vector<int>{0, 18, 37, 55, 73, 91, 110, 128}));
     // nBx 4 on 4 texels: two bands over X[2] = q2.
     EXPECT_EQ(BandCount(4, 4), 2);
@@ -738,11 +738,11 @@ TEST_F(TxImageTest, DotColourWithoutQuotaNeverAppears) {
     EXPECT_EQ(Count(img, kClear), n[3]);
     EXPECT_EQ(Checksum(img), Checksum(DotsRef(p, kCount, {kRed, kGreen, kBlue})));
 
-    const TxDotThresholds th = DotThresholds(TxDotSpec{100, {5, 5, 0}, {0, 0, 0}, start});
+    const TxDotThresholds th = DotThresholds(TxDotLayout{100, {5, 5, 0}, {0, 0, 0}, start});
     EXPECT_EQ(th.t, 32767);
     EXPECT_EQ(th.t1 + th.t2, 32767);
-    EXPECT_EQ(DotThresholds(TxDotSpec{100, {0, 5, 5}, {0, 0, 0}, 1}).t1, 0);
-    EXPECT_EQ(DotThresholds(TxDotSpec{100, {0, 0, 0}, {0, 0, 0}, 1}).t, 0);
+    EXPECT_EQ(DotThresholds(TxDotLayout{100, {0, 5, 5}, {0, 0, 0}, 1}).t1, 0);
+    EXPECT_EQ(DotThresholds(TxDotLayout{100, {0, 0, 0}, {0, 0, 0}, 1}).t, 0);
 }
 
 TEST_F(TxImageTest, EqualDotParametersGiveEqualImagesAndTheStartMovesEverything) {
@@ -870,12 +870,12 @@ TEST(TxGenerators, BuffersThatAreTooSmallAreLeftAlone) {
     std::vector<std::uint8_t> small(4 * 15, 7);
     const std::vector<TxColor> colors{kRed, kGreen};
     const std::vector<int> q{50, 50, 50};
-    EXPECT_FALSE(MakeBandTexels(small, 16, 1, TxBandSpec{3, false, false, q}, colors, kA));
+    EXPECT_FALSE(MakeBandTexels(small, 16, 1, TxBandLayout{3, false, false, q}, colors, kA));
     EXPECT_FALSE(MakeGrid1DTexels(small, 16, 4, true, colors, kA));
     EXPECT_FALSE(MakeGrid2DTexels(small, 4, 4, 1, 1, true, colors, kA));
     EXPECT_FALSE(MakeCheckerTexels(small, 2, 2, 1, 1, colors, kA));
     EXPECT_FALSE(MakeBrickTexels(small, 2, 2, 1, 1, 0, colors, kA));
-    EXPECT_FALSE(MakeRandomDotTexels(small, 16, TxDotSpec{}, colors, kA));
+    EXPECT_FALSE(MakeRandomDotTexels(small, 16, TxDotLayout{}, colors, kA));
     // Exponents outside 0 - 30 neither: the other side alone would fit.
     for (int e : {-1, 31}) {
         EXPECT_FALSE(MakeCheckerTexels(small, e, 0, 0, 0, colors, kA)) << e;
