@@ -184,7 +184,10 @@ void CGScCtrlBars::PaintSchemeColorSwatch() {
     if (colors.empty())
         colors.push_back(ZoneQColor(*obj, -1));
 
-    const QSize size(std::max(4, m_pColorStatic->width()), std::max(4, m_pColorStatic->height()));
+    // The picture fills the frame's inside: as large as the whole label, it would widen the
+    // label's size hint by the frame and grow the toolbar with every new colour.
+    const QSize inside = m_pColorStatic->contentsRect().size();
+    const QSize size(std::max(4, inside.width()), std::max(4, inside.height()));
     std::size_t key = std::hash<int>{}(size.width() * 4096 + size.height());
     for (const QColor& c : colors)
         key = key * 1000003u + c.rgb();

@@ -329,7 +329,8 @@ void CGScCtrlBars::PaintTextureColorSwatch() {
     if (!m_pTColStatic || !tx || k < 0 || k >= tx->GetColorCount())
         return;
     const QColor color = ToQColor(tx->GetColor(k));
-    const QSize size(std::max(4, m_pTColStatic->width()), std::max(4, m_pTColStatic->height()));
+    const QSize inside = m_pTColStatic->contentsRect().size();
+    const QSize size(std::max(4, inside.width()), std::max(4, inside.height()));
     const QPixmap current = m_pTColStatic->pixmap();
     if (!current.isNull() && current.size() == size &&
         current.toImage().pixelColor(0, 0).rgb() == color.rgb())

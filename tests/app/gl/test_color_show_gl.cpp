@@ -245,6 +245,27 @@ TEST_F(ColorShow, TheSwatchShowsTheItemsColoursInStripes) {
     EXPECT_EQ(bars().SwatchColorAt(w - 1).rgb(), colours[3].rgb());
 }
 
+TEST_F(ColorShow, TheSwatchKeepsItsSizeWhileItsColourChanges) {
+    const int i = Add("3D_Box");
+    CGOb* obj = Obj(i);
+    Select(i);
+    ASSERT_TRUE(ChooseItem(CGScCtrlBars::COLOR_ZONE0));
+    Pump();
+    QLabel* swatch = bars().ColorStatic();
+    const int height = swatch->height();
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan};
+    for (const QColor& c : colours) {
+        SCOPED_TRACE(c.name().toStdString());
+        ASSERT_TRUE(obj->SetZoneColor(0, float(c.redF()), float(c.greenF()), float(c.blueF()), 1));
+        router().RunUpdatePass();
+        Pump();
+        // The picture fills the inside of the frame, so the label asks for no more room.
+        EXPECT_EQ(swatch->pixmap().size(), swatch->contentsRect().size());
+        EXPECT_EQ(swatch->height(), height);
+        EXPECT_EQ(bars().SwatchColorAt(0).rgb(), c.rgb());
+    }
+}
+
 // ----- the colour-scheme flags -----------------------------------------------------------------
 
 TEST_F(ColorShow, TheSchemeFlagsToggleWithTheirChecksAndEvents) {
