@@ -19,6 +19,8 @@
 #include "scene/ObjectTypeRegistry.h"
 #include "scene/SceneFile.h"
 
+#include "support/WaitFor.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
+#include <QWindow>
 
 #include <filesystem>
 #include <memory>
@@ -44,9 +47,18 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace korvel::test {
 
-inline void Pump(int turns = 4) {
-    for (int i = 0; i < turns; ++i)
-        QApplication::processEvents();
+// Delivers what the program posted to itself (queued calls, zero timers, deferred deletions).
+// What the window system does in its own time is waited for with WaitFor.
+inline void Pump() {
+    Settle();
+}
+
+// No update pass follows input from now on, and one already scheduled (by an activation or a
+// focus change that arrived late) runs now, not later while a test has a list open: a pass
+// that disables a combo closes its list.
+inline void StopInputUpdatePasses(CCommandRouter& router) {
+    router.SetUpdatesOnInput(false);
+    Settle();
 }
 
 // The graphics system gives a 3D view what it needs (a context with 8 stencil bits).
@@ -234,10 +246,22 @@ public:
         if (ok && main())
             main()->resize(1200, 900);
         Pump();
+        if (ok && main())
+            WaitUntilActive();
         return ok;
     }
 
     CGScMainFrame* main() const { return app->MainFrame(); }
+    // The window system has shown the main window and made it the active one. It does so in
+    // its own time, and without a window manager only when asked: the keyboard would
+    // otherwise follow the pointer, into whatever window (a popup list) opens under it.
+    bool WaitUntilActive() const {
+        QWidget* w = main();
+        if (!WaitFor([w] { return w->windowHandle() && w->windowHandle()->isExposed(); }))
+            return false;
+        w->activateWindow();
+        return WaitFor([w] { return w->isActiveWindow(); });
+    }
     CGScCtrlBars& bars() const { return main()->GetCtrlBars(); }
     QMdiArea* area() const { return main()->MdiArea(); }
     int DocCount() const { return int(app->GetDocuments().size()); }

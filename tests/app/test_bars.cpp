@@ -332,7 +332,7 @@ TEST_F(ShellBars, ADroppedComboExplainsItsHighlightedRow) {
     CGScStatusBar* status = bars().GetStatusBar();
     // No update pass may disable the combos (nothing handles them yet) while their lists are
     // open.
-    run->main()->Router().SetUpdatesOnInput(false);
+    StopInputUpdatePasses(run->main()->Router());
     QComboBox* coord = bars().CoordCombo();
     coord->setEnabled(true);
     coord->showPopup();

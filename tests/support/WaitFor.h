@@ -22,8 +22,7 @@ namespace korvel::test {
 // machine many times over-committed, short of the test's own time-out.
 inline constexpr int kWaitForMs = 60000;
 
-template <class Pred>
-bool WaitFor(Pred&& condition, int timeoutMs = kWaitForMs) {
+template <class Pred> bool WaitFor(Pred&& condition, int timeoutMs = kWaitForMs) {
     if (condition())
         return true;
     QDeadlineTimer deadline(timeoutMs);

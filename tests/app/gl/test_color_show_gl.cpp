@@ -599,7 +599,7 @@ TEST_F(ColorShow, TheStatusBarExplainsTheColorItemsByTheirData) {
     const int sphere = Add("3D_Sph");
     Select(sphere);
     CGScStatusBar* status = bars().GetStatusBar();
-    router().SetUpdatesOnInput(false);
+    StopInputUpdatePasses(router());
     QComboBox* color = bars().ColorCombo();
     color->showPopup();
     Pump();
@@ -671,7 +671,7 @@ TEST_F(ColorShow, TheStatusBarExplainsTheTextureRowsOfTheChosenZone) {
     const CTx* tx = obj->GetZoneTexture(1);
     ASSERT_TRUE(tx);
     Select(sphere);
-    router().SetUpdatesOnInput(false);
+    StopInputUpdatePasses(router());
     CGScStatusBar* status = bars().GetStatusBar();
 
     QComboBox* tpar = bars().TParCombo();
@@ -683,6 +683,7 @@ TEST_F(ColorShow, TheStatusBarExplainsTheTextureRowsOfTheChosenZone) {
         combo->setEnabled(true);
         combo->showPopup();
         Pump();
+        EXPECT_TRUE(combo->view()->isVisible());
         combo->view()->setCurrentIndex(combo->model()->index(row, 0));
         const QString text = status->DroppedComboHelp();
         combo->hidePopup();

@@ -4,11 +4,11 @@
 
 #include "app/AppHarness.h"
 
+#include "render/gl/QtDrawClock.h"
 #include "render/view/CGScView3D.h"
 #include "scene/GObDefs.h"
 
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QSet>
 
@@ -117,19 +117,24 @@ TEST_F(ViewDraws, ShadowsShowAndGoWithTheDisplayOption) {
 TEST_F(ViewDraws, DrawingsWithShadowsAreTimedForTheDocument) {
     CGSc& scene = doc->GetScene();
     const std::uint32_t options = scene.GetDisplayOptions();
+    // A clock on which every reading is 600 ms after the one before: each drawing is slow.
+    std::uint64_t now = 0;
+    const CDrawTimer::Clock still = SetViewClock([&now] { return now += 600; });
     // Without shadows the flag is neither read nor changed.
     scene.StoreDisplayOptions(options & ~GSC_SHOW_SHADOWS);
+    Frame();
+    EXPECT_FALSE(doc->IsSlowDrawing());
     doc->SetSlowDrawing(true);
     Frame();
     EXPECT_TRUE(doc->IsSlowDrawing());
-    // With them the drawing sets it: a quick one clears it.
+    // With them the drawing sets it: a slow one sets it, a quick one clears it.
     scene.StoreDisplayOptions(options | GSC_SHOW_SHADOWS);
-    QElapsedTimer clock;
-    clock.start();
+    doc->SetSlowDrawing(false);
     Frame();
-    if (clock.elapsed() <= 500) {
-        EXPECT_FALSE(doc->IsSlowDrawing());
-    }
+    EXPECT_TRUE(doc->IsSlowDrawing());
+    SetViewClock(still);
+    Frame();
+    EXPECT_FALSE(doc->IsSlowDrawing());
     scene.StoreDisplayOptions(options);
 }
 

@@ -13,6 +13,8 @@
 #include "framework/ui/CUiApp.h"
 #include "framework/ui/CView.h"
 
+#include "support/WaitFor.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QMdiArea>
@@ -33,9 +35,9 @@ inline std::string Name(const QObject* o) {
     return o ? o->objectName().toStdString() : std::string("-");
 }
 
+// Delivers what the program posted to itself (queued calls, zero timers, deferred deletions).
 inline void Pump() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
+    Settle();
 }
 
 // Installs a scripted dialog seam for the life of the object.
