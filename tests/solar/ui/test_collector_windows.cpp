@@ -144,6 +144,13 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // Runs the windows' zero timers one turn at a time until the condition holds (a bounded
+    // number of turns; the sample limit of the slices decides where a run stands).
+    template <class Pred> static bool TurnUntil(Pred done) {
+        for (int k = 0; k < 100000 && !done(); ++k)
+            QCoreApplication::processEvents();
+        return done();
+    }
     void Event(int code) {
         ScriptedHost(host).NotifySolarWnds(code);
         Drain();
@@ -540,30 +547,138 @@ TEST_F(CollectorWindows, SlicedRunsGiveTheNumbersOfOneRun) {
     EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0));
 }
 
-TEST_F(CollectorWindows, WhileARunGoesOnTheSunIsTheViewsAndKeysWait) {
+TEST_F(CollectorWindows, WhileARunGoesOnTheSunIsTheViewsAndKeysTakeEffect) {
     UseScene(DefaultArray);
     OpenDay();
+    const int runs = day->Recalculation().CompletedRuns();
+    const long long oneRun = DayCalls();
     // A clock that moves 100 ms with every look at it, and slices of three samples.
     long long now = 0;
     day->Recalculation().SetClock([&] { return now += 100; });
     day->Recalculation().SetSliceSampleLimit(3);
     ScriptedHost(host).NotifySolarWnds(SCEVT_COORD_STEPPED);
-    for (int k = 0; k < 4; ++k)
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(TurnUntil([&] { return day->Recalculation().IsWorking(); }));
     ASSERT_TRUE(day->Recalculation().IsRunning());
     EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0)) << "between two slices";
-    EXPECT_TRUE(day->Recalculation().IsWorking());
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     const int width = day->LineWidth();
     day->OnKeyDown(Qt::Key_2);
     day->OnKeyDown(Qt::Key_W);
     day->OnRButtonDown();
+    EXPECT_EQ(day->GetPage(), 3) << "'2', then the right button";
+    EXPECT_EQ(day->LineWidth(), width % 3 + 1);
     Paint(*day);
+    EXPECT_EQ(day->FuncCount(), 0) << "no curves while the run goes on";
+    EXPECT_TRUE(day->Legend().contains(QStringLiteral("Computing the shading ... ")));
     Drain();
-    EXPECT_EQ(day->GetPage(), 1) << "keys wait for the run";
-    EXPECT_EQ(day->LineWidth(), width) << "'W' waits too";
+    EXPECT_EQ(day->Recalculation().CompletedRuns(), runs + 1);
+    EXPECT_EQ(DayCalls(), 2 * oneRun) << "the keys need no shading run of their own";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_GT(day->FuncCount(), 0);
+    // The run built the page the keys chose, as the keys build it on an idle window.
+    ASSERT_EQ(day->FuncCount(), 4);
+    std::vector<double> built;
+    for (int j = 0; j < day->PointCount(); ++j)
+        built.push_back(day->Value(1, j));
+    day->OnKeyDown(Qt::Key_1);
+    day->OnKeyDown(Qt::Key_3);
+    for (int j = 0; j < day->PointCount(); ++j)
+        EXPECT_EQ(day->Value(1, j), built[static_cast<std::size_t>(j)]) << j;
+
+    // A key right after an event that only repaints takes effect at once.
+    ScriptedHost(host).NotifySolarWnds(SCEVT_SCENE_FRAME_CHANGED);
+    ASSERT_TRUE(day->IsBusy());
+    day->OnKeyDown(Qt::Key_2);
+    EXPECT_EQ(day->GetPage(), 2);
+    EXPECT_EQ(day->FuncCount(), 6);
+    Drain();
+    EXPECT_EQ(day->GetPage(), 2);
+    EXPECT_EQ(day->FuncCount(), 6);
+}
+
+// A run computes every sample for the day it started with: the view turning to another day
+// while the run goes on (which sends no event) and an event 411 in the middle of it change
+// neither its samples nor the legend's date; the next rebuild takes the new day.
+TEST_F(CollectorWindows, ARunComputesForTheDayItStartedWith) {
+    UseScene(DefaultArray);
+    OpenDay();
+    auto cosI = [&] {
+        std::vector<double> v;
+        for (int j = 0; j < day->PointCount(); ++j)
+            v.push_back(day->Value(2, j));
+        return v;
+    };
+    auto cleanRun = [&](int d, const CViewSunTime& sun) {
+        CCollectorSystem sys;
+        sys.Build(scene.get());
+        CShadingEngine engine;
+        CSolarDayShading shading;
+        shading.Run(sys, engine, 48.0, sun, CDaySampling::Setup(48.0, d));
+        std::vector<double> v;
+        for (int j = 0; j < shading.Samples(); ++j)
+            v.push_back(shading.CosIncidence(j));
+        return v;
+    };
+    const std::vector<double> clean172 = cleanRun(172, {172, 1.0});
+    ASSERT_EQ(cosI(), clean172);
+    ASSERT_GT(clean172.size(), 60u);
+
+    day->Recalculation().SetSliceSampleLimit(10);
+    ScriptedHost(host).NotifySolarWnds(SCEVT_COORD_STEPPED);
+    ASSERT_TRUE(TurnUntil(
+        [&] { return day->Recalculation().IsRunning() && day->Shading().Computed() >= 20; }));
+    ASSERT_TRUE(day->Recalculation().IsRunning());
+    view->m_nDay = 355;
+    view->m_dSolarHours = -2.0;
+    Event(SCEVT_SOLAR_DATA_CHANGED);
+    EXPECT_EQ(day->Shading().Day(), 172);
+    EXPECT_EQ(cosI(), clean172);
+    EXPECT_EQ(LegendLineText(day->MakeLegend().block[1]), "Latitude +48.0 deg, Date 06/21");
+    EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 355, -2.0)) << "the sun the view shows now";
+
+    // The frame change finds the view on another day: a new run, for that day.
+    Event(SCEVT_SCENE_FRAME_CHANGED);
+    EXPECT_EQ(day->Shading().Day(), 355);
+    EXPECT_EQ(LegendLineText(day->MakeLegend().block[1]), "Latitude +48.0 deg, Date 12/21");
+    EXPECT_EQ(cosI(), cleanRun(355, {355, -2.0}));
+}
+
+// Until its first result is there a new window says that it is computing, in the plot and in
+// its legend text: never the legend of the program-wide defaults (latitude 45, day 80), nor of
+// another scene after a change of scene.
+TEST_F(CollectorWindows, ANewWindowFirstSaysThatItIsComputing) {
+    UseScene(DefaultArray, 52.5);
+    day = std::make_unique<CWndFunc_DayRad>(std::make_unique<ScriptedHost>(host));
+    year = std::make_unique<CWndFunc_YearRad>(std::make_unique<ScriptedHost>(host));
+    host.sinks = {day.get(), year.get()};
+    for (CWndFunc* w : {static_cast<CWndFunc*>(day.get()), static_cast<CWndFunc*>(year.get())}) {
+        w->resize(700, 500);
+        Paint(*w);
+    }
+    EXPECT_EQ(day->Legend(),
+              QStringLiteral("Solar Day of street.kv1\r\nComputing the shading ... 0 %\r\n"));
+    EXPECT_EQ(year->Legend(),
+              QStringLiteral("Solar Year of street.kv1\r\nComputing the shading ... 0 %\r\n"));
+    EXPECT_EQ(day->BusyText(), QStringLiteral("Computing the shading ... 0 %"));
+    Drain();
+    Paint(*day);
+    Paint(*year);
+    EXPECT_TRUE(day->BusyText().isEmpty());
+    EXPECT_TRUE(day->Legend().contains(QStringLiteral("Latitude +52.5 deg, Date 06/21")));
+    EXPECT_TRUE(year->Legend().contains(QStringLiteral("Latitude +52.5 deg")));
+
+    // Another scene: the same until its own result is there.
+    UseScene(OneCollector, 30.0);
+    ScriptedHost(host).NotifySolarWnds(SCEVT_SCENE_FRAME_CHANGED);
+    Paint(*day);
+    Paint(*year);
+    EXPECT_TRUE(day->Legend().contains(QStringLiteral("Computing the shading ... 0 %")));
+    EXPECT_TRUE(year->Legend().contains(QStringLiteral("Computing the shading ... 0 %")));
+    EXPECT_FALSE(day->Legend().contains(QStringLiteral("52.5")));
+    Drain();
+    Paint(*day);
+    Paint(*year);
+    EXPECT_TRUE(day->Legend().contains(QStringLiteral("Latitude +30.0 deg, Date 06/21")));
+    EXPECT_TRUE(year->Legend().contains(QStringLiteral("Latitude +30.0 deg")));
 }
 
 TEST_F(CollectorWindows, ClosingTheSceneLeavesNothingPointingIntoIt) {
@@ -719,11 +834,14 @@ TEST_F(CollectorWindows, YearKeysNAndPages) {
     year->OnKeyDown(Qt::Key_N);
     EXPECT_TRUE(year->IsBusy());
     const int width = year->LineWidth();
-    year->OnKeyDown(Qt::Key_2); // ignored while the shading runs
+    // Keys right after 'N' take effect: the run builds page 2 when it ends.
+    year->OnKeyDown(Qt::Key_2);
     year->OnKeyDown(Qt::Key_W);
+    EXPECT_EQ(year->GetPage(), 2);
     Drain();
-    EXPECT_EQ(year->GetPage(), 1);
-    EXPECT_EQ(year->LineWidth(), width);
+    EXPECT_EQ(year->GetPage(), 2);
+    EXPECT_EQ(year->FuncCount(), 3);
+    EXPECT_EQ(year->LineWidth(), width % 3 + 1);
     EXPECT_EQ(SolarYearSettings().dayCount, 36);
     EXPECT_EQ(year->PointCount(), 36);
     EXPECT_EQ(year->Arg(35), 359.0);
@@ -740,6 +858,21 @@ TEST_F(CollectorWindows, YearKeysNAndPages) {
     year->OnKeyDown(Qt::Key_N);
     Drain();
     EXPECT_EQ(year->PointCount(), 12);
+
+    // 'N' again while its run goes on: the run starts again for the other day count.
+    year->Recalculation().SetSliceSampleLimit(7);
+    const int runs = year->Recalculation().CompletedRuns();
+    year->OnKeyDown(Qt::Key_N);
+    ASSERT_TRUE(TurnUntil([&] {
+        return year->Recalculation().IsRunning() && year->Shading().ComputedSamples() >= 14;
+    }));
+    ASSERT_EQ(year->Shading().DayCount(), 36);
+    year->OnKeyDown(Qt::Key_N);
+    Drain();
+    EXPECT_EQ(year->Recalculation().CompletedRuns(), runs + 1);
+    EXPECT_EQ(SolarYearSettings().dayCount, 12);
+    EXPECT_EQ(year->PointCount(), 12);
+    EXPECT_EQ(year->Shading().ComputedSamples(), year->Shading().TotalSamples());
 }
 
 } // namespace
