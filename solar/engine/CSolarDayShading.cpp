@@ -19,23 +19,26 @@ void CSolarDayShading::Clear() {
 
 bool CSolarDayShading::Run(CCollectorSystem& system, CShadingEngine& engine, double latitude,
                            const CViewSunTime& view, const CDaySampling& sampling) {
-    if (!Start(system, sampling))
+    if (!Start(system, sampling, latitude, view.day))
         return false;
-    Continue(system, engine, latitude, view, sampling, [] { return true; });
+    Continue(system, engine, view, [] { return true; });
     return true;
 }
 
-bool CSolarDayShading::Start(const CCollectorSystem& system, const CDaySampling& sampling) {
+bool CSolarDayShading::Start(const CCollectorSystem& system, const CDaySampling& sampling,
+                             double latitude, int day) {
     Clear();
+    m_dLatitude = latitude;
+    m_nDay = day;
+    m_sampling = sampling;
     if (!system.GetScene() || !system.HasSystem() || !sampling.HasSteps())
         return false;
     m_nSamples = std::min(sampling.Samples(), kSolarMaxDaySamples);
     return true;
 }
 
-bool CSolarDayShading::Continue(CCollectorSystem& system, CShadingEngine& engine, double latitude,
-                                const CViewSunTime& view, const CDaySampling& sampling,
-                                const std::function<bool()>& keepGoing) {
+bool CSolarDayShading::Continue(CCollectorSystem& system, CShadingEngine& engine,
+                                const CViewSunTime& view, const std::function<bool()>& keepGoing) {
     if (Done())
         return true;
     if (!system.GetScene() || !system.HasSystem()) {
@@ -46,7 +49,7 @@ bool CSolarDayShading::Continue(CCollectorSystem& system, CShadingEngine& engine
     while (m_nNext < m_nSamples) {
         const int j = m_nNext++;
         const std::size_t uj = static_cast<std::size_t>(j);
-        system.SetSunDirection(SunVector(latitude, view.day, sampling.ArgTime(j)));
+        system.SetSunDirection(SunVector(m_dLatitude, m_nDay, m_sampling.ArgTime(j)));
         double maxSelf = 0.0;
         engine.ComputeShading(system, m_meanSelf[uj], m_meanFull[uj], maxSelf, m_maxFull[uj]);
         m_cosInc[uj] = system.GetCosIncidence();
@@ -54,7 +57,7 @@ bool CSolarDayShading::Continue(CCollectorSystem& system, CShadingEngine& engine
             break;
     }
     engine.EndRun();
-    system.SetSunDirection(SunVector(latitude, view.day, view.solarHours));
+    system.SetSunDirection(SunVector(m_dLatitude, view.day, view.solarHours));
     return Done();
 }
 

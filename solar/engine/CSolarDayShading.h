@@ -31,19 +31,24 @@ public:
     void Clear();
 
     // The same run in slices, for a window that must keep its event loop going: Start
-    // clears the tables and tells whether a run is needed (system and steps); every
-    // Continue computes the next samples in order until keepGoing() answers false after a
-    // sample or the day is done, and sets the sun back to the view's before it returns, so
-    // the scene never shows a sample's sun between two slices. Result of Continue: whether
-    // the day is done. Start and Continue to the end give exactly Run's tables.
-    bool Start(const CCollectorSystem& system, const CDaySampling& sampling);
-    bool Continue(CCollectorSystem& system, CShadingEngine& engine, double latitude,
-                  const CViewSunTime& view, const CDaySampling& sampling,
+    // clears the tables, takes the latitude, the day and the sampling of the run, and tells
+    // whether a run is needed (system and steps); every Continue computes the next samples
+    // in order, for the run's own day and latitude whatever the view shows meanwhile, until
+    // keepGoing() answers false after a sample or the day is done, and sets the sun back to
+    // the day and solar hour the view shows now before it returns, so the scene never shows
+    // a sample's sun between two slices. Result of Continue: whether the day is done. Start
+    // and Continue to the end give exactly Run's tables.
+    bool Start(const CCollectorSystem& system, const CDaySampling& sampling, double latitude,
+               int day);
+    bool Continue(CCollectorSystem& system, CShadingEngine& engine, const CViewSunTime& view,
                   const std::function<bool()>& keepGoing);
     bool Done() const { return m_nNext >= m_nSamples; }
     // Samples computed so far.
     int Computed() const { return m_nNext; }
 
+    // The latitude and the day the run computes for (those of its Start).
+    double Latitude() const { return m_dLatitude; }
+    int Day() const { return m_nDay; }
     // Samples of the last run (0 after Clear).
     int Samples() const { return m_nSamples; }
     // 0 for j out of range.
@@ -60,6 +65,9 @@ private:
 
     int m_nSamples = 0;
     int m_nNext = 0;
+    double m_dLatitude = 0.0;
+    int m_nDay = 0;
+    CDaySampling m_sampling;
     Table m_meanSelf{};
     Table m_meanFull{};
     Table m_maxFull{};

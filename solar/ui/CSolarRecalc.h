@@ -59,6 +59,11 @@ public:
 
     bool HasPending() const { return m_bPending; }
     bool IsRunning() const { return m_bRunning; }
+    // A run goes on, or a rebuild is posted (a run may follow): what the client shows now
+    // is about to be replaced.
+    bool RebuildAhead() const {
+        return m_bRunning || (m_bPending && m_pending == SolarEventAction::Rebuild);
+    }
     bool IsWorking() const { return m_bWorking; }
     // Completed runs, and slices of all runs (for tests and the benchmark).
     int CompletedRuns() const { return m_nRuns; }

@@ -376,7 +376,9 @@ void CWndFunc::PaintInto(QPaintDevice& device) {
         TakeClientSize();
     BeforePaint();
     if (CWndTable* table = FindTableWnd(); table && table->Source() == this) {
-        if (m_nFuncs == 0 || m_nPoints == 0)
+        if (const QString busy = BusyText(); !busy.isEmpty())
+            table->ShowBusy(busy);
+        else if (m_nFuncs == 0 || m_nPoints == 0)
             table->Clear();
         else
             table->RenewTitle();

@@ -86,6 +86,9 @@ public:
     virtual void SetYAxis();
     virtual void BeforePaint();
     virtual void DrawExtra();
+    // While the window computes its values: the text it shows instead of them (a table that
+    // shows the window shows it too); empty otherwise.
+    virtual QString BusyText() const { return {}; }
 
     // A left-aligned fixed-point printf format with n decimals ("%-.nf").
     static QString DecimalsFormat(int n);

@@ -13,8 +13,9 @@ CSolarDaySettings& SolarDaySettings() {
 
 CWndFunc_DayRad::CWndFunc_DayRad(std::unique_ptr<ISolarHost> host, QWidget* parent)
     : CWndFunc_SolRad(std::move(host), parent) {
-    // The first picture comes from the same sliced recomputation as every later one.
-    m_recalc.Post(SolarEventAction::Rebuild);
+    // The first picture comes from the same sliced recomputation as every later one; until
+    // it is there the window says that it is computing.
+    PostRebuild();
 }
 
 CWndFunc_DayRad::~CWndFunc_DayRad() {
@@ -126,9 +127,8 @@ void CWndFunc_DayRad::DrawExtra() {
 // ----- keys --------------------------------------------------------------------------------
 
 void CWndFunc_DayRad::OnKeyDown(int key) {
-    // Every key waits for the recomputation, the base's 'W' too.
-    if (IsBusy())
-        return;
+    // Keys take effect during a recomputation too: the settings change at once and the run
+    // builds the page with them when it ends.
     if (KeysEnabled()) {
         CSolarDaySettings& g = SolarDaySettings();
         bool rebuild = true;
@@ -160,13 +160,14 @@ void CWndFunc_DayRad::OnKeyDown(int key) {
 
 void CWndFunc_DayRad::OnRButtonDown() {
     CSolarDaySettings& g = SolarDaySettings();
-    if (KeysEnabled() && !IsBusy() && TurnPage(g.page))
+    if (KeysEnabled() && TurnPage(g.page))
         AfterKey();
     CWndFunc::OnRButtonDown();
 }
 
 void CWndFunc_DayRad::AfterKey() {
-    if (m_pScene) {
+    // With a rebuild on its way the page is built when its run ends.
+    if (m_pScene && !Computing()) {
         FreeFuncs();
         if (DayHasSteps())
             BuildPage();
@@ -221,7 +222,9 @@ bool CWndFunc_DayRad::ApplyAction(SolarEventAction action) {
         update();
         return false;
     }
-    if (!m_shading.Start(m_system, m_sampling)) {
+    // The run computes for this day and latitude to its end, whatever the view shows
+    // meanwhile; a new day or site comes only with a new rebuild.
+    if (!m_shading.Start(m_system, m_sampling, g.latitude, g.day)) {
         BuildPage();
         return false;
     }
@@ -231,9 +234,9 @@ bool CWndFunc_DayRad::ApplyAction(SolarEventAction action) {
 }
 
 bool CWndFunc_DayRad::ContinueRun(const std::function<bool()>& keepGoing) {
-    const bool done = m_shading.Continue(m_system, m_engine, SolarDaySettings().latitude, m_viewSun,
-                                         m_sampling, keepGoing);
-    const int samples = std::max(1, m_sampling.Samples());
+    // The sun goes back to what the view shows now.
+    const bool done = m_shading.Continue(m_system, m_engine, m_viewSun, keepGoing);
+    const int samples = std::max(1, m_shading.Samples());
     m_nProgress = 100 * m_shading.Computed() / samples;
     if (m_bWorking)
         update();

@@ -67,7 +67,8 @@ private:
     // Steps 3 to 5 and 7 of a rebuild: the arrays of the page, the arguments and the axis,
     // the curves, the pixels and a repaint (no shading run).
     void BuildPage();
-    // After a key: the page again from the stored shading, or the table emptied.
+    // After a key: the page again from the stored shading, or the table emptied (with a
+    // rebuild on its way, its run builds the page).
     void AfterKey();
 
     CSolarDayShading m_shading;

@@ -72,11 +72,25 @@ void CWndFunc_SolRad::OnSceneEvent(int code) {
     const SolarEventAction action = EventAction(code, active != nullptr, sameScene, sameDay);
     if (!active || !sameScene) {
         // Nothing may point into a scene that is closed or no longer the window's.
-        m_recalc.Post(SolarEventAction::Rebuild);
+        PostRebuild();
         m_pScene = nullptr;
         m_system.Clear();
     }
-    m_recalc.Post(action);
+    if (action == SolarEventAction::Rebuild)
+        PostRebuild();
+    else
+        m_recalc.Post(action);
+}
+
+void CWndFunc_SolRad::PostRebuild() {
+    m_nProgress = 0;
+    m_recalc.Post(SolarEventAction::Rebuild);
+}
+
+QString CWndFunc_SolRad::BusyText() const {
+    if (!Computing())
+        return {};
+    return QString::fromStdString(FormatNumberStd("Computing the shading ... %i %%", m_nProgress));
 }
 
 QString CWndFunc_SolRad::GetValueText(int i, int j) const {
@@ -124,7 +138,13 @@ std::optional<bool> CWndFunc_SolRad::TakePageKey(int key, int& page) {
 }
 
 void CWndFunc_SolRad::ClearTableIfMine() {
-    if (CWndTable* table = FindTableWnd(); table && table->Source() == this)
+    CWndTable* table = FindTableWnd();
+    if (!table || table->Source() != this)
+        return;
+    // While a rebuild is on its way the table says so rather than that it is empty.
+    if (const QString busy = BusyText(); !busy.isEmpty())
+        table->ShowBusy(busy);
+    else
         table->Clear();
 }
 
@@ -164,10 +184,11 @@ void CWndFunc_SolRad::DrawSolarLegend(const CSolarLegend& lg) {
         }
     };
 
-    // A shading run in slices: its progress instead of half-computed curves.
-    if (m_recalc.IsRunning()) {
-        centredLines({FormatNumberStd("Computing the shading ... %i %%", m_nProgress)});
-        m_strLegend = QString::fromStdString(lg.text);
+    // A rebuild on its way or a shading run in slices: its progress instead of the curves
+    // and numbers of another state.
+    if (const QString busy = BusyText(); !busy.isEmpty()) {
+        centredLines({busy.toStdString()});
+        m_strLegend = GetTitle() + g_strLegendSep + busy + g_strLegendSep;
         return;
     }
     if (!lg.centered.empty()) {

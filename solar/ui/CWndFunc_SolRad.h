@@ -8,9 +8,12 @@
 // and its frame title through its host on every scene event; it never holds the view. An
 // event that leaves no scene, or another scene, clears the collector system at once, so
 // nothing points into a closed scene while the recomputation waits for its turn. Shading
-// runs go in slices (CSolarRecalc); keys and the right mouse button are ignored while one
-// is pending or running, and the plot shows that it is working instead of half-computed
-// curves.
+// runs go in slices (CSolarRecalc). From the moment a rebuild is posted (the window's
+// construction too) until its result is there, the plot and a table window that shows the
+// window say that it is computing instead of showing values that are not the scene's. Keys
+// and the right mouse button take effect at any time: a key that only needs the stored
+// shading changes the settings, which the run uses when it ends; one that needs a new
+// shading (the Solar Year window's 'N') starts the run again.
 
 #include <memory>
 #include <optional>
@@ -56,8 +59,12 @@ public:
     bool DayHasSteps() const { return m_sampling.HasSteps(); }
     const CShadingEngine& Engine() const { return m_engine; }
     CSolarRecalc& Recalculation() { return m_recalc; }
-    // A recomputation is pending or running: keys are ignored and the plot says so.
+    // A recomputation is pending or running.
     bool IsBusy() const { return m_recalc.HasPending() || m_recalc.IsRunning(); }
+    // A rebuild is pending or its shading run goes on: the window shows BusyText.
+    bool Computing() const { return m_recalc.RebuildAhead(); }
+    // "Computing the shading ... N %" while Computing, else empty.
+    QString BusyText() const override;
     // Runs whatever is pending to its end now.
     void FinishRecalc() { m_recalc.Finish(); }
 
@@ -93,13 +100,17 @@ protected:
     // The inputs of the legend that come from the window: its frame title, scene and system.
     void SetLegendWindow(CSolarLegendInputs& in) const;
 
-    // The keys both windows take alike (the caller checks KeysEnabled and IsBusy): '1' - '3'
+    // The keys both windows take alike (the caller checks KeysEnabled): '1' - '3'
     // choose the page, 'E' on page 3 runs the Set Efficiency dialog and tells the 'solar'
     // windows of a new efficiency. Result: none for another key, else whether the page is
     // to be built again (another page than before).
     std::optional<bool> TakePageKey(int key, int& page);
-    // Empties the table window when it shows this window's values.
+    // Empties the table window when it shows this window's values (while the window is
+    // computing, the table says that instead).
     void ClearTableIfMine();
+    // Posts a rebuild (the window's own: construction, 'N'): the window shows that it is
+    // computing from now on.
+    void PostRebuild();
 
     void ShowWorking(bool working) override;
 

@@ -15,7 +15,7 @@ CSolarYearSettings& SolarYearSettings() {
 CWndFunc_YearRad::CWndFunc_YearRad(std::unique_ptr<ISolarHost> host, QWidget* parent)
     : CWndFunc_SolRad(std::move(host), parent) {
     m_shading.Clear(SolarYearSettings().dayCount);
-    m_recalc.Post(SolarEventAction::Rebuild);
+    PostRebuild();
 }
 
 CWndFunc_YearRad::~CWndFunc_YearRad() {
@@ -111,9 +111,8 @@ void CWndFunc_YearRad::DrawExtra() {
 // ----- keys --------------------------------------------------------------------------------
 
 void CWndFunc_YearRad::OnKeyDown(int key) {
-    // Every key waits for the recomputation, the base's 'W' too.
-    if (IsBusy())
-        return;
+    // Keys take effect during a recomputation too: the settings change at once and the run
+    // builds the page with them when it ends; 'N' starts the run again.
     if (KeysEnabled()) {
         CSolarYearSettings& g = SolarYearSettings();
         bool rebuild = true;
@@ -127,10 +126,11 @@ void CWndFunc_YearRad::OnKeyDown(int key) {
             case Qt::Key_N:
                 rebuild = false;
                 g.dayCount = g.dayCount == 12 ? 36 : 12;
-                // The sample days change: the shading runs again, in slices.
+                // The sample days change: the shading runs again, in slices (a run in
+                // progress starts again with the new days).
                 if (m_pScene) {
                     FreeFuncs();
-                    m_recalc.Post(SolarEventAction::Rebuild);
+                    PostRebuild();
                 }
                 update();
                 break;
@@ -142,22 +142,16 @@ void CWndFunc_YearRad::OnKeyDown(int key) {
                 break;
             }
         }
-        if (rebuild) {
-            if (m_pScene)
-                BuildPage();
-            update();
-        }
+        if (rebuild)
+            AfterKey();
     }
     CWndFunc::OnKeyDown(key);
 }
 
 void CWndFunc_YearRad::OnRButtonDown() {
     CSolarYearSettings& g = SolarYearSettings();
-    if (KeysEnabled() && !IsBusy() && TurnPage(g.page)) {
-        if (m_pScene)
-            BuildPage();
-        update();
-    }
+    if (KeysEnabled() && TurnPage(g.page))
+        AfterKey();
     CWndFunc::OnRButtonDown();
 }
 
@@ -221,6 +215,13 @@ void CWndFunc_YearRad::DropRun() {
 
 void CWndFunc_YearRad::FinishRun() {
     BuildPage();
+}
+
+void CWndFunc_YearRad::AfterKey() {
+    // With a rebuild on its way the page is built when its run ends.
+    if (m_pScene && !Computing())
+        BuildPage();
+    update();
 }
 
 void CWndFunc_YearRad::BuildPage() {

@@ -62,6 +62,9 @@ private:
     // Steps 5 to 7 of a rebuild without the shading run: the arrays of the page over the
     // sample days, the axis, the sums and curves, the pixels and a repaint.
     void BuildPage();
+    // After a key: the page again from the stored shading (with a rebuild on its way, its
+    // run builds it).
+    void AfterKey();
 
     CSolarYearShading m_shading;
     CSolarYearSums m_sums;

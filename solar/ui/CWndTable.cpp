@@ -95,6 +95,12 @@ void CWndTable::ShowFuncData(CWndFunc* source) {
         }
     }
 
+    if (source) {
+        if (const QString busy = source->BusyText(); !busy.isEmpty()) {
+            ShowBusy(busy);
+            return;
+        }
+    }
     if (!source || m_nPoints == 0 || m_nFuncs == 0) {
         Clear();
         return;
@@ -144,7 +150,7 @@ void CWndTable::RenewTitle() {
         SetFrameTitle(QStringLiteral("Table: ") + sourceFrame->windowTitle());
 }
 
-void CWndTable::Clear() {
+void CWndTable::EmptyList() {
     m_pList->clear();
     m_pList->setRowCount(0);
     m_pList->setColumnCount(0);
@@ -153,7 +159,19 @@ void CWndTable::Clear() {
         m_pList->setShowGrid(false);
         m_pList->setSelectionBehavior(QAbstractItemView::SelectItems);
     }
+}
+
+void CWndTable::Clear() {
+    EmptyList();
     SetFrameTitle(g_strTableEmpty);
+}
+
+void CWndTable::ShowBusy(const QString& text) {
+    EmptyList();
+    QMdiSubWindow* sourceFrame = m_pSource ? m_pSource->GetParentFrame() : nullptr;
+    SetFrameTitle(sourceFrame ? QStringLiteral("Table: ") + sourceFrame->windowTitle() +
+                                    QStringLiteral(" -- ") + text
+                              : text);
 }
 
 QString CWndTable::TableText() const {

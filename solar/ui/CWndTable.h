@@ -22,9 +22,9 @@ extern const QString g_strTableEmpty;
 //
 // ShowFuncData rebuilds the list when the source, its page, its counts or its arrays (told by
 // the source's allocation generation) changed, and otherwise only renews the texts; a source
-// without samples clears the table. The table forgets a plot window that is destroyed and
-// clears itself. Commands: 217 the table as text on the clipboard, 213 the client image; both
-// enabled unless the frame is minimised.
+// without samples clears the table, a source that is computing empties it and says so. The table
+// forgets a plot window that is destroyed and clears itself. Commands: 217 the table as text on the
+// clipboard, 213 the client image; both enabled unless the frame is minimised.
 class CWndTable : public QWidget, public CCmdTarget {
 public:
     // Extended list styles shown while data is shown: grid lines, full-row selection, flat
@@ -34,8 +34,13 @@ public:
     explicit CWndTable(QWidget* parent = nullptr);
     ~CWndTable() override;
 
+    // A source that is computing (its BusyText is not empty) shows no values: the table is
+    // emptied as by Clear and its frame title says that the source is computing.
     void ShowFuncData(CWndFunc* source);
     void Clear();
+    // Empty, titled "Table: " + the source's frame title + " -- " + text (without a source
+    // frame: the text alone).
+    void ShowBusy(const QString& text);
     // The frame title becomes "Table: " + the source's frame title (when both frames exist and
     // it differs).
     void RenewTitle();
@@ -58,6 +63,7 @@ protected:
 
 private:
     void SetFrameTitle(const QString& title);
+    void EmptyList();
     void OnSourceDestroyed();
     void FitColumns();
 

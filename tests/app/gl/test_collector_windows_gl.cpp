@@ -8,6 +8,9 @@
 #include "scene/CGOb_RArrI.h"
 #include "scene/CGSc.h"
 #include "solar/ui/CCmnFrame.h"
+#include "solar/ui/CWndTable.h"
+
+#include <QTableWidget>
 
 namespace korvel::test {
 namespace {
@@ -41,6 +44,43 @@ TEST_F(CollectorWindowsScenes, TheWindowsFollowEditsOfTheActiveScene) {
     EXPECT_TRUE(frame->windowTitle().startsWith(QStringLiteral("Solar Day of ")));
     EXPECT_NE(Day()->MakeLegend().text.find("System of 'Arr RectInc' object(s): "),
               std::string::npos);
+}
+
+// A Solar Day window opened beside a table window: until its first run is done the plot and
+// the table say that it is computing, never the program-wide defaults nor "Table is empty";
+// then the table shows the day's samples.
+TEST_F(CollectorWindowsScenes, ANewWindowAndTheTableSayThatItIsComputing) {
+    CGScDoc* doc = run->New();
+    ASSERT_NE(doc, nullptr);
+    doc->GetScene().SetLatitude(52.5);
+    doc->GetScene().AddObject(std::make_unique<CGOb_RArrI>(3, 2, 1.0, 1.0, 0.5, 0.5, 1.0, 30.0));
+    ASSERT_TRUE(Execute(ID_OPEN_SOLAR_TABLE));
+    auto* table =
+        dynamic_cast<CWndTable*>(bars().GetSolarWindow(CGScCtrlBars::SolarWnd::SolarTable));
+    ASSERT_NE(table, nullptr);
+    QMdiSubWindow* tableFrame = bars().GetSolarFrame(CGScCtrlBars::SolarWnd::SolarTable);
+
+    // The opener alone, without waiting for the recomputation.
+    ASSERT_TRUE(run->main()->Router().Execute(ID_OPEN_SOLAR_DAY));
+    ASSERT_NE(Day(), nullptr);
+    ASSERT_TRUE(Day()->Computing());
+    Paint(Day());
+    EXPECT_EQ(table->Source(), Day());
+    EXPECT_EQ(table->List()->columnCount(), 0);
+    EXPECT_NE(tableFrame->windowTitle(), g_strTableEmpty);
+    EXPECT_TRUE(tableFrame->windowTitle().startsWith(QStringLiteral("Table: Solar Day of ")))
+        << tableFrame->windowTitle().toStdString();
+    EXPECT_TRUE(
+        tableFrame->windowTitle().endsWith(QStringLiteral(" -- Computing the shading ... 0 %")));
+    EXPECT_FALSE(Day()->Legend().contains(QStringLiteral("Latitude")));
+    EXPECT_TRUE(Day()->Legend().contains(QStringLiteral("Computing the shading ... 0 %")));
+
+    Settle();
+    Paint(Day());
+    EXPECT_TRUE(Day()->Legend().contains(QStringLiteral("Latitude +52.5 deg, Date ")));
+    EXPECT_EQ(table->List()->rowCount(), Day()->PointCount());
+    EXPECT_GT(table->List()->rowCount(), 0);
+    EXPECT_FALSE(tableFrame->windowTitle().contains(QStringLiteral("Computing")));
 }
 
 TEST_F(CollectorWindowsScenes, ClosingTheSceneFrameUnderOpenWindowsAndQuitting) {

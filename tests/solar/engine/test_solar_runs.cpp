@@ -489,22 +489,26 @@ class SolarRunSlices : public ::testing::TestWithParam<SliceCase> {};
 TEST_P(SolarRunSlices, DayInSlicesEqualsOneRun) {
     const SliceCase& c = GetParam();
     Fixture whole(c.build), sliced(c.build);
-    const CViewSunTime view{80, 1.5};
+    const CViewSunTime view{172, 1.5};
     const CDaySampling sampling = CDaySampling::Setup(48.0, 172);
     CSolarDayShading a, b;
     ASSERT_TRUE(a.Run(whole.sys, whole.engine, 48.0, view, sampling));
-    ASSERT_TRUE(b.Start(sliced.sys, sampling));
+    ASSERT_TRUE(b.Start(sliced.sys, sampling, 48.0, 172));
     int slices = 0;
     for (;;) {
         int left = c.slice;
-        const bool done =
-            b.Continue(sliced.sys, sliced.engine, 48.0, view, sampling, [&] { return --left > 0; });
+        // The view moves on to other days and times while the run goes on: the samples stay
+        // those of the day the run started with, the sun goes back to what the view shows.
+        const CViewSunTime now{172 + 37 * slices % 190, 0.5 * (slices % 5)};
+        const bool done = b.Continue(sliced.sys, sliced.engine, now, [&] { return --left > 0; });
         ++slices;
-        EXPECT_EQ(sliced.scene.GetSunDir(), SunVector(48.0, 80, 1.5));
+        EXPECT_EQ(sliced.scene.GetSunDir(), SunVector(48.0, now.day, now.solarHours));
         if (done)
             break;
         ASSERT_LT(slices, 1000);
     }
+    EXPECT_EQ(b.Day(), 172);
+    EXPECT_EQ(b.Latitude(), 48.0);
     EXPECT_EQ(slices, (sampling.Samples() + c.slice - 1) / c.slice);
     EXPECT_EQ(b.Computed(), sampling.Samples());
     for (int j = 0; j < sampling.Samples(); ++j) {

@@ -7,6 +7,7 @@
 #include "solar/ui/CWndFunc_DayRad.h"
 #include "solar/ui/CWndFunc_YearRad.h"
 #include "solar/ui/ISolarHost.h"
+#include "solar/ui/SolarLegend.h"
 
 #include "foundation/SunTime.h"
 #include "framework/ui/CScriptedDialogs.h"
@@ -144,6 +145,13 @@ protected:
             QCoreApplication::processEvents();
         }
     }
+    // Runs the windows' zero timers one turn at a time until the condition holds (a bounded
+    // number of turns; the sample limit of the slices decides where a run stands).
+    template <class Pred> static bool TurnUntil(Pred done) {
+        for (int k = 0; k < 100000 && !done(); ++k)
+            QCoreApplication::processEvents();
+        return done();
+    }
     void Event(int code) {
         ScriptedHost(host).NotifySolarWnds(code);
         Drain();
@@ -173,6 +181,7 @@ struct SceneCase {
     const char* name;
     void (*build)(CGSc&);
     int members;
+    const char* systemLine;
 };
 
 class CollectorWindowScenes : public CollectorWindows,
@@ -222,27 +231,17 @@ TEST_P(CollectorWindowScenes, DayWindowShowsTheEngineResults) {
             EXPECT_EQ(day->GetValueText(0, 0).toStdString(), ClockText(sampling.ArgTime(0)));
             EXPECT_EQ(day->GetValueText(0, sampling.Samples()), QStringLiteral("a?"));
         }
-        CSolarDayLegendInputs li;
-        li.frameTitle = "Solar Day of street.kv1";
-        li.page = page;
-        li.hasScene = true;
-        li.system = &sys;
-        li.latitude = 48.0;
-        li.day = 172;
-        li.hasSteps = true;
-        li.prob = curves.Prob();
-        const CSolarLegend expected = SolarDayLegend(li, curves);
         const CSolarLegend shown = day->MakeLegend();
-        EXPECT_EQ(shown.text, expected.text);
         EXPECT_FALSE(HasNan(shown.text)) << shown.text;
         Paint(*day);
-        EXPECT_EQ(day->Legend().toStdString(), expected.text);
+        EXPECT_EQ(day->Legend().toStdString(), shown.text);
+        EXPECT_EQ(shown.text.substr(0, shown.text.find("\r\n")), "Solar Day of street.kv1");
 
         if (!sys.HasSystem() && page > 1) {
             EXPECT_EQ(shown.centered.front(), "This window works with active collector arrays");
             continue;
         }
-        EXPECT_EQ(LegendLineText(shown.block[0]), SolarSystemLine(&sys));
+        EXPECT_EQ(LegendLineText(shown.block[0]), c.systemLine);
         EXPECT_EQ(LegendLineText(shown.block[1]), "Latitude +48.0 deg, Date 06/21");
         if (page == 3) {
             const int n = sys.GetElementCount();
@@ -251,13 +250,7 @@ TEST_P(CollectorWindowScenes, DayWindowShowsTheEngineResults) {
                                       n > 1 ? "shields" : "shield", sys.GetDX(), sys.GetDY(),
                                       sys.GetArea()));
             EXPECT_EQ(LegendLineText(shown.block[5]), "Efficiency: 13.5 % (use key 'E')");
-            const std::string rows = "No Sh\t" + SolarDayKWhText(curves.DailyKWh(1)) + "\t" +
-                                     FormatNumberStd("%.0f", curves.DailyPercent(1)) + "\r\n" +
-                                     "Self\t" + SolarDayKWhText(curves.DailyKWh(3)) + "\t" +
-                                     FormatNumberStd("%.1f", curves.DailyPercent(3)) + "\r\n" +
-                                     "Full\t" + SolarDayKWhText(curves.DailyKWh(2)) + "\t" +
-                                     FormatNumberStd("%.1f", curves.DailyPercent(2)) + "\r\n";
-            EXPECT_NE(shown.text.find("Table: Daily sum in kWh and (%)\r\n" + rows),
+            EXPECT_NE(shown.text.find("Table: Daily sum in kWh and (%)\r\nNo Sh\t"),
                       std::string::npos)
                 << shown.text;
         }
@@ -305,49 +298,36 @@ TEST_P(CollectorWindowScenes, YearWindowShowsTheEngineResults) {
             }
             EXPECT_GE(year->YAxis().max, year->ValMax());
         }
-        CSolarYearLegendInputs li;
-        li.frameTitle = "Solar Year of street.kv1";
-        li.page = page;
-        li.hasScene = true;
-        li.system = &sys;
-        li.latitude = 48.0;
-        const CSolarLegend expected = SolarYearLegend(li, sums);
         const CSolarLegend shown = year->MakeLegend();
-        EXPECT_EQ(shown.text, expected.text);
         EXPECT_FALSE(HasNan(shown.text)) << shown.text;
         Paint(*year);
+        EXPECT_EQ(year->Legend().toStdString(), shown.text);
+        EXPECT_EQ(shown.text.substr(0, shown.text.find("\r\n")), "Solar Year of street.kv1");
         if (page == 2 && sys.HasSystem()) {
             EXPECT_EQ(shown.yieldLine,
                       FormatNumberStd("Annual energy yield = %.0f kWh/kWp", sums.AnnualYield()));
             EXPECT_NE(shown.text.find("\r\n\r\n" + shown.yieldLine + "\r\n"), std::string::npos);
         }
         if (page == 3 && sys.HasSystem()) {
-            const double area = sys.GetArea();
-            const double eff = sys.GetEfficiency();
-            const std::string rows =
-                "No Sh\t" + SolarYearKWhText(sums.YearlyKWh(1, area, eff)) + "\t" +
-                FormatNumberStd("%.0f", sums.YearlyPercent(1, area, eff)) + "\r\n" + "Self\t" +
-                SolarYearKWhText(sums.YearlyKWh(3, area, eff)) + "\t" +
-                FormatNumberStd("%.1f", sums.YearlyPercent(3, area, eff)) + "\r\n" + "Full\t" +
-                SolarYearKWhText(sums.YearlyKWh(2, area, eff)) + "\t" +
-                FormatNumberStd("%.1f", sums.YearlyPercent(2, area, eff)) + "\r\n";
-            EXPECT_NE(shown.text.find("Table: Yearly sum in kWh and (%)\r\n" + rows),
+            EXPECT_NE(shown.text.find("Table: Yearly sum in kWh and (%)\r\nNo Sh\t"),
                       std::string::npos)
                 << shown.text;
         }
         if (page == 1) {
-            EXPECT_EQ(LegendLineText(shown.block[0]), SolarSystemLine(&sys));
+            EXPECT_EQ(LegendLineText(shown.block[0]), c.systemLine);
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, CollectorWindowScenes,
-                         ::testing::Values(SceneCase{"NoCollectors", NoCollectors, 0},
-                                           SceneCase{"OneCollector", OneCollector, 1},
-                                           SceneCase{"DefaultArray", DefaultArray, 1},
-                                           SceneCase{"TrackingArray", TrackingArray, 1},
-                                           SceneCase{"ZeroArea", ZeroArea, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, CollectorWindowScenes,
+    ::testing::Values(
+        SceneCase{"NoCollectors", NoCollectors, 0, "No active collectors (see page 2)"},
+        SceneCase{"OneCollector", OneCollector, 1, "System of 'Arr RectInc' object(s): 1"},
+        SceneCase{"DefaultArray", DefaultArray, 1, "System of 'Arr RectInc' object(s): 1"},
+        SceneCase{"TrackingArray", TrackingArray, 1, "System of 'Arr RectST' object(s): 1"},
+        SceneCase{"ZeroArea", ZeroArea, 1, "System of 'Arr RectInc' object(s): 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CollectorWindows, LegendLinesOfKnownSystems) {
     UseScene(OneCollector);
@@ -366,6 +346,264 @@ TEST_F(CollectorWindows, LegendLinesOfKnownSystems) {
     Event(SCEVT_SCENE_FRAME_CHANGED);
     EXPECT_EQ(SolarSystemLine(&day->System()), "System of 'Arr RectST' object(s): 1");
     EXPECT_EQ(day->System().GetSystemType(), COLLSYS_TRACKING);
+}
+
+// ----- the legends of one fixed scene, as literal texts -------------------------------------
+//
+// A field of 10 x 10 shields of 1 m x 1 m, tilted 30 degrees to the south (100 m2), behind a
+// wall 20 m long and 5 m high 10 m to its south, at latitude 62 with the default climate
+// (Prob 0.5 and Dcs 1.0 in every month). The sums come from the Bird model and the shading;
+// what ties the texts together was worked out by hand:
+// - page 3 is efficiency * area * the day's kWh/m2 (8.48 kWh/m2 at noon on 06/21: 848 kWh at
+//   100 %, 114.4 at 13.5 %, 8.48 at 1 %); its Full and Self percentages are 100 minus the
+//   losses of page 2 (2.1 % -> 97.9; 62.6 % and 40.5 % on 12/21 -> 37.4 and 59.5);
+// - the kWh formats: "%.0f" above 500 (848), "%.1f" (114.4), "%.2f" below 10 (8.48), "%.3f"
+//   below 1 (0.689, 0.250), "%.4f" below 0.2 (0.1287, 0.0810);
+// - the page-3 columns have (int)log10(7000 / (efficiency * area)) decimals: 1 at 100 m2 of
+//   100 % (log10 70), 2 at 13.5 % (log10 518.5), 3 at 1 % (log10 7000); the year's
+//   (int)log10(7000 / (10 * efficiency * area)): 0, 1 and 2;
+// - page 1: Tot_S = Dir_S + Dif_H (6.10 + 2.37, 8.48 before rounding); mean cloudiness halves
+//   the direct sums and keeps the diffuse: 4.94, 3.05, 2.37, 5.42;
+// - the year: Tot_S = Dir_S + Dif_H (584 + 451 = 1035 kWh/m2); its output is 1035 * area *
+//   efficiency; the yield is 1035 less the full loss (11.9 %): 911 kWh/kWp, page 3's Full at 1 %.
+void ShadedField(CGSc& s) {
+    Place(s, std::make_unique<CGOb_RArrI>(10, 10, 1.0, 1.0, 0.5, 0.5, 1.0, 30.0), 0.0, 0.0);
+    Place(s, std::make_unique<CGOb_3D_Box>(20.0, 1.0, 5.0), 0.0, -10.0);
+}
+
+class PinnedLegends : public CollectorWindows {
+protected:
+    // The window on the field with the view on a day, a collector efficiency and a page; the
+    // program-wide settings as at program start.
+    CWndFunc_DayRad& Day(int viewDay, double efficiency, int page) {
+        SolarDaySettings() = CSolarDaySettings{};
+        Reopen(viewDay, efficiency);
+        OpenDay();
+        day->OnKeyDown(Qt::Key_0 + page);
+        return *day;
+    }
+    CWndFunc_YearRad& Year(double efficiency, int page) {
+        SolarYearSettings() = CSolarYearSettings{};
+        Reopen(172, efficiency);
+        OpenYear();
+        year->OnKeyDown(Qt::Key_0 + page);
+        return *year;
+    }
+    void Reopen(int viewDay, double efficiency) {
+        day.reset();
+        year.reset();
+        host.sinks.clear();
+        view->m_nDay = viewDay;
+        UseScene(ShadedField, 62.0);
+        scene->SetEfficiency(efficiency);
+    }
+    // The legend text from its table on.
+    static std::string TableText(const CSolarLegend& lg) {
+        const std::size_t at = lg.text.find("Table: ");
+        return at == std::string::npos ? std::string() : lg.text.substr(at);
+    }
+};
+
+TEST_F(PinnedLegends, SolarDayPageThreeLegend) {
+    const CSolarLegend lg = Day(355, 0.01, 3).MakeLegend();
+    EXPECT_EQ(lg.text, "Solar Day of street.kv1\r\n"
+                       "Page 3: System output, kW\r\n"
+                       "\r\n"
+                       "System of 'Arr RectInc' object(s): 1\r\n"
+                       "Area: 100 shields * 1.00 m * 1.00 m = 100.00 m2\r\n"
+                       "Efficiency: 1.0 % (use key 'E')\r\n"
+                       "\r\n"
+                       "Latitude +62.0 deg, Date 12/21\r\n"
+                       "\r\n"
+                       "Argument: HFN -- hours from solar noon\r\n"
+                       "\r\n"
+                       "Keys: 'M' month spline, 'V' 100% clear sky\r\n"
+                       "\r\n"
+                       "Curves: \r\n"
+                       "1) No Sh\r\n"
+                       "2) Full\r\n"
+                       "3) Self\r\n"
+                       "\r\n"
+                       "Table: Daily sum in kWh and (%)\r\n"
+                       "No Sh\t0.216\t100\r\n"
+                       "Self\t0.1287\t59.5\r\n"
+                       "Full\t0.0810\t37.4\r\n");
+    EXPECT_EQ(lg.topLine, "Page 3: System output, kW. Keys '1' - '3' or right-click switch pages.");
+    EXPECT_EQ(lg.tableHeader, "Daily sum in kWh and (%)");
+    EXPECT_EQ(LegendLineText(lg.tableValues), "0.216 (100), 0.0810 (37.4), 0.1287 (59.5)");
+    EXPECT_EQ(LegendLineText(lg.block[2]), "Curves: No Sh, Full, Self");
+}
+
+// The kWh formats at each threshold, the page-3 column decimals and the page-2 losses.
+TEST_F(PinnedLegends, SolarDayTablesAndColumns) {
+    struct Case {
+        int viewDay;
+        double efficiency;
+        int page;
+        const char* values; // on the plot
+        const char* table;  // the legend text from "Table: " on
+        const char* noon;   // the table window's cell of curve 1 at noon
+    };
+    const Case cases[] = {
+        {172, 1.0, 3, "848 (100), 830 (97.9), 848 (100.0)",
+         "Table: Daily sum in kWh and (%)\r\nNo Sh\t848\t100\r\nSelf\t848\t100.0\r\n"
+         "Full\t830\t97.9\r\n",
+         "92.8"},
+        {172, 0.135, 3, "114.4 (100), 112.0 (97.9), 114.4 (100.0)",
+         "Table: Daily sum in kWh and (%)\r\nNo Sh\t114.4\t100\r\nSelf\t114.4\t100.0\r\n"
+         "Full\t112.0\t97.9\r\n",
+         "12.53"},
+        {172, 0.01, 3, "8.48 (100), 8.30 (97.9), 8.48 (100.0)",
+         "Table: Daily sum in kWh and (%)\r\nNo Sh\t8.48\t100\r\nSelf\t8.48\t100.0\r\n"
+         "Full\t8.30\t97.9\r\n",
+         "0.928"},
+        {20, 0.01, 3, "0.689 (100), 0.250 (36.4), 0.461 (67.0)",
+         "Table: Daily sum in kWh and (%)\r\nNo Sh\t0.689\t100\r\nSelf\t0.461\t67.0\r\n"
+         "Full\t0.250\t36.4\r\n",
+         nullptr},
+        {355, 0.01, 3, "0.216 (100), 0.0810 (37.4), 0.1287 (59.5)", nullptr, nullptr},
+        {172, 0.135, 2, "2.1 %, 0.0 %",
+         "Table: Daily losses of Dir_S as % of the Tot_S sum\r\nFull\tSelf\r\n2.1\t0.0\r\n",
+         "0.752"},
+        {355, 0.135, 2, "62.6 %, 40.5 %",
+         "Table: Daily losses of Dir_S as % of the Tot_S sum\r\nFull\tSelf\r\n62.6\t40.5\r\n",
+         nullptr},
+        {20, 0.135, 2, "63.6 %, 33.0 %", nullptr, nullptr},
+        {172, 0.135, 1, "9.88, <0.454>, 6.10, 2.37, 8.48",
+         "Table: Daily sum, kWh/m2, and <cos_i> averaged by time\r\n"
+         "Dir_N\t<cos_i>\tDir_S\tDif_H\tTot_S\r\n9.88\t0.454\t6.10\t2.37\t8.48\r\n",
+         "0.760"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "day " << c.viewDay << ", efficiency " << c.efficiency
+                                        << ", page " << c.page);
+        CWndFunc_DayRad& w = Day(c.viewDay, c.efficiency, c.page);
+        const CSolarLegend lg = w.MakeLegend();
+        EXPECT_EQ(LegendLineText(lg.tableValues), c.values);
+        if (c.table) {
+            EXPECT_EQ(TableText(lg), c.table);
+        }
+        if (c.noon) {
+            EXPECT_EQ(w.GetValueText(1, w.PointCount() / 2).toStdString(), c.noon);
+        }
+    }
+}
+
+// The latitude and keys lines in every month and sky mode, with the day's table of values.
+TEST_F(PinnedLegends, SolarDayLatitudeAndKeysLines) {
+    CWndFunc_DayRad& w = Day(172, 0.135, 1);
+    struct Step {
+        int key;
+        const char* keys;
+        const char* values;
+    };
+    const Step steps[] = {
+        {0, "Keys: 'M' month spline, 'V' 100% clear sky", "9.88, <0.454>, 6.10, 2.37, 8.48"},
+        {Qt::Key_V, "Keys: 'M' month spline, 'V' mean cloudiness; Prob 50.0",
+         "4.94, <0.454>, 3.05, 2.37, 5.42"},
+        {Qt::Key_M, "Keys: 'M' const month, 'V' mean cloudiness; Prob 50.0",
+         "4.94, <0.454>, 3.05, 2.37, 5.42"},
+        {Qt::Key_V, "Keys: 'M' const month, 'V' random clouds, 'Y' 1; Prob 50.4",
+         "5.27, <0.454>, 3.12, 2.37, 5.50"},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.keys);
+        if (s.key)
+            w.OnKeyDown(s.key);
+        const CSolarLegend lg = w.MakeLegend();
+        EXPECT_EQ(LegendLineText(lg.block[0]), "System of 'Arr RectInc' object(s): 1");
+        EXPECT_EQ(LegendLineText(lg.block[1]), "Latitude +62.0 deg, Date 06/21");
+        EXPECT_EQ(LegendLineText(lg.block[3]), s.keys);
+        EXPECT_EQ(LegendLineText(lg.tableValues), s.values);
+        EXPECT_NE(lg.text.find(std::string("\r\n\r\n") + s.keys + "\r\n\r\n"), std::string::npos);
+    }
+}
+
+TEST_F(PinnedLegends, SolarYearLegends) {
+    EXPECT_EQ(Year(0.135, 1).MakeLegend().text, "Solar Year of street.kv1\r\n"
+                                                "Page 1: Daily sum, kWh/m2\r\n"
+                                                "\r\n"
+                                                "System of 'Arr RectInc' object(s): 1\r\n"
+                                                "\r\n"
+                                                "Latitude +62.0 deg\r\n"
+                                                "\r\n"
+                                                "Argument: DOY -- day of year\r\n"
+                                                "\r\n"
+                                                "Keys: 'M' month spline, 'V' 100% clear sky, "
+                                                "'N' 12 days\r\n"
+                                                "\r\n"
+                                                "Curves: \r\n"
+                                                "1) Dir_N\r\n"
+                                                "2) Dir_S\r\n"
+                                                "3) Dif_H\r\n"
+                                                "4) Tot_S\r\n"
+                                                "\r\n"
+                                                "Table: Yearly sum, kWh/m2\r\n"
+                                                "Dir_N\tDir_S\tDif_H\tTot_S\r\n"
+                                                "915\t584\t451\t1035\r\n");
+    EXPECT_EQ(LegendLineText(year->MakeLegend().tableValues), "915, 584, 451, 1035");
+    // The yearly table is that of mean cloudiness in either sky mode.
+    year->OnKeyDown(Qt::Key_V);
+    year->OnKeyDown(Qt::Key_M);
+    EXPECT_EQ(LegendLineText(year->MakeLegend().block[3]),
+              "Keys: 'M' const month, 'V' mean cloudiness, 'N' 12 days");
+    EXPECT_EQ(LegendLineText(year->MakeLegend().tableValues), "915, 584, 451, 1035");
+
+    const CSolarLegend page2 = Year(0.135, 2).MakeLegend();
+    EXPECT_EQ(TableText(page2), "Table: Yearly losses of Dir_S as % of the Tot_S sum\r\n"
+                                "<Full>\t<Self>\r\n"
+                                "11.9\t3.1\r\n"
+                                "\r\n"
+                                "Annual energy yield = 911 kWh/kWp\r\n");
+    EXPECT_EQ(LegendLineText(page2.tableValues), "11.9, 3.1");
+    EXPECT_EQ(page2.yieldLine, "Annual energy yield = 911 kWh/kWp");
+    EXPECT_EQ(year->GetValueText(1, 5).toStdString(), "2.1");
+
+    struct Case {
+        double efficiency;
+        const char* table;
+        const char* june; // the table window's cell of curve 1 on 06/15
+    };
+    const Case cases[] = {
+        {1.0,
+         "Table: Yearly sum in kWh and (%)\r\nNo Sh\t103478\t100\r\nSelf\t100318\t96.9\r\n"
+         "Full\t91129\t88.1\r\n",
+         "847"},
+        {0.135,
+         "Table: Yearly sum in kWh and (%)\r\nNo Sh\t13969\t100\r\nSelf\t13543\t96.9\r\n"
+         "Full\t12302\t88.1\r\n",
+         "114.3"},
+        {0.01,
+         "Table: Yearly sum in kWh and (%)\r\nNo Sh\t1035\t100\r\nSelf\t1003\t96.9\r\n"
+         "Full\t911\t88.1\r\n",
+         "8.47"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.efficiency);
+        CWndFunc_YearRad& w = Year(c.efficiency, 3);
+        EXPECT_EQ(TableText(w.MakeLegend()), c.table);
+        EXPECT_EQ(w.GetValueText(1, 5).toStdString(), c.june);
+    }
+}
+
+// The kWh texts on both sides of every threshold.
+TEST(SolarKWhTexts, EachThresholdChangesTheDecimals) {
+    struct Case {
+        double kWh;
+        const char* day;
+        const char* year;
+    };
+    const Case cases[] = {
+        {500.6, "501", "501"},      {500.0, "500.0", "500.0"}, {12.25, "12.2", "12.2"},
+        {10.0, "10.0", "10.0"},     {9.996, "10.00", "10.00"}, {1.0, "1.00", "1.00"},
+        {0.9996, "1.000", "1.00"},  {0.2, "0.200", "0.20"},    {0.19996, "0.2000", "0.20"},
+        {0.0123, "0.0123", "0.01"}, {0.0, "0.0000", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kWh);
+        EXPECT_EQ(SolarDayKWhText(c.kWh), c.day);
+        EXPECT_EQ(SolarYearKWhText(c.kWh), c.year);
+    }
 }
 
 TEST_F(CollectorWindows, NoSunAtAHighLatitudeInWinter) {
@@ -540,30 +778,138 @@ TEST_F(CollectorWindows, SlicedRunsGiveTheNumbersOfOneRun) {
     EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0));
 }
 
-TEST_F(CollectorWindows, WhileARunGoesOnTheSunIsTheViewsAndKeysWait) {
+TEST_F(CollectorWindows, WhileARunGoesOnTheSunIsTheViewsAndKeysTakeEffect) {
     UseScene(DefaultArray);
     OpenDay();
+    const int runs = day->Recalculation().CompletedRuns();
+    const long long oneRun = DayCalls();
     // A clock that moves 100 ms with every look at it, and slices of three samples.
     long long now = 0;
     day->Recalculation().SetClock([&] { return now += 100; });
     day->Recalculation().SetSliceSampleLimit(3);
     ScriptedHost(host).NotifySolarWnds(SCEVT_COORD_STEPPED);
-    for (int k = 0; k < 4; ++k)
-        QCoreApplication::processEvents();
+    ASSERT_TRUE(TurnUntil([&] { return day->Recalculation().IsWorking(); }));
     ASSERT_TRUE(day->Recalculation().IsRunning());
     EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 172, 1.0)) << "between two slices";
-    EXPECT_TRUE(day->Recalculation().IsWorking());
     EXPECT_NE(QApplication::overrideCursor(), nullptr);
     const int width = day->LineWidth();
     day->OnKeyDown(Qt::Key_2);
     day->OnKeyDown(Qt::Key_W);
     day->OnRButtonDown();
+    EXPECT_EQ(day->GetPage(), 3) << "'2', then the right button";
+    EXPECT_EQ(day->LineWidth(), width % 3 + 1);
     Paint(*day);
+    EXPECT_EQ(day->FuncCount(), 0) << "no curves while the run goes on";
+    EXPECT_TRUE(day->Legend().contains(QStringLiteral("Computing the shading ... ")));
     Drain();
-    EXPECT_EQ(day->GetPage(), 1) << "keys wait for the run";
-    EXPECT_EQ(day->LineWidth(), width) << "'W' waits too";
+    EXPECT_EQ(day->Recalculation().CompletedRuns(), runs + 1);
+    EXPECT_EQ(DayCalls(), 2 * oneRun) << "the keys need no shading run of their own";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    EXPECT_GT(day->FuncCount(), 0);
+    // The run built the page the keys chose, as the keys build it on an idle window.
+    ASSERT_EQ(day->FuncCount(), 4);
+    std::vector<double> built;
+    for (int j = 0; j < day->PointCount(); ++j)
+        built.push_back(day->Value(1, j));
+    day->OnKeyDown(Qt::Key_1);
+    day->OnKeyDown(Qt::Key_3);
+    for (int j = 0; j < day->PointCount(); ++j)
+        EXPECT_EQ(day->Value(1, j), built[static_cast<std::size_t>(j)]) << j;
+
+    // A key right after an event that only repaints takes effect at once.
+    ScriptedHost(host).NotifySolarWnds(SCEVT_SCENE_FRAME_CHANGED);
+    ASSERT_TRUE(day->IsBusy());
+    day->OnKeyDown(Qt::Key_2);
+    EXPECT_EQ(day->GetPage(), 2);
+    EXPECT_EQ(day->FuncCount(), 6);
+    Drain();
+    EXPECT_EQ(day->GetPage(), 2);
+    EXPECT_EQ(day->FuncCount(), 6);
+}
+
+// A run computes every sample for the day it started with: the view turning to another day
+// while the run goes on (which sends no event) and an event 411 in the middle of it change
+// neither its samples nor the legend's date; the next rebuild takes the new day.
+TEST_F(CollectorWindows, ARunComputesForTheDayItStartedWith) {
+    UseScene(DefaultArray);
+    OpenDay();
+    auto cosI = [&] {
+        std::vector<double> v;
+        for (int j = 0; j < day->PointCount(); ++j)
+            v.push_back(day->Value(2, j));
+        return v;
+    };
+    auto cleanRun = [&](int d, const CViewSunTime& sun) {
+        CCollectorSystem sys;
+        sys.Build(scene.get());
+        CShadingEngine engine;
+        CSolarDayShading shading;
+        shading.Run(sys, engine, 48.0, sun, CDaySampling::Setup(48.0, d));
+        std::vector<double> v;
+        for (int j = 0; j < shading.Samples(); ++j)
+            v.push_back(shading.CosIncidence(j));
+        return v;
+    };
+    const std::vector<double> clean172 = cleanRun(172, {172, 1.0});
+    ASSERT_EQ(cosI(), clean172);
+    ASSERT_GT(clean172.size(), 60u);
+
+    day->Recalculation().SetSliceSampleLimit(10);
+    ScriptedHost(host).NotifySolarWnds(SCEVT_COORD_STEPPED);
+    ASSERT_TRUE(TurnUntil(
+        [&] { return day->Recalculation().IsRunning() && day->Shading().Computed() >= 20; }));
+    ASSERT_TRUE(day->Recalculation().IsRunning());
+    view->m_nDay = 355;
+    view->m_dSolarHours = -2.0;
+    Event(SCEVT_SOLAR_DATA_CHANGED);
+    EXPECT_EQ(day->Shading().Day(), 172);
+    EXPECT_EQ(cosI(), clean172);
+    EXPECT_EQ(LegendLineText(day->MakeLegend().block[1]), "Latitude +48.0 deg, Date 06/21");
+    EXPECT_EQ(scene->GetSunDir(), SunVector(48.0, 355, -2.0)) << "the sun the view shows now";
+
+    // The frame change finds the view on another day: a new run, for that day.
+    Event(SCEVT_SCENE_FRAME_CHANGED);
+    EXPECT_EQ(day->Shading().Day(), 355);
+    EXPECT_EQ(LegendLineText(day->MakeLegend().block[1]), "Latitude +48.0 deg, Date 12/21");
+    EXPECT_EQ(cosI(), cleanRun(355, {355, -2.0}));
+}
+
+// Until its first result is there a new window says that it is computing, in the plot and in
+// its legend text: never the legend of the program-wide defaults (latitude 45, day 80), nor of
+// another scene after a change of scene.
+TEST_F(CollectorWindows, ANewWindowFirstSaysThatItIsComputing) {
+    UseScene(DefaultArray, 52.5);
+    day = std::make_unique<CWndFunc_DayRad>(std::make_unique<ScriptedHost>(host));
+    year = std::make_unique<CWndFunc_YearRad>(std::make_unique<ScriptedHost>(host));
+    host.sinks = {day.get(), year.get()};
+    for (CWndFunc* w : {static_cast<CWndFunc*>(day.get()), static_cast<CWndFunc*>(year.get())}) {
+        w->resize(700, 500);
+        Paint(*w);
+    }
+    EXPECT_EQ(day->Legend(),
+              QStringLiteral("Solar Day of street.kv1\r\nComputing the shading ... 0 %\r\n"));
+    EXPECT_EQ(year->Legend(),
+              QStringLiteral("Solar Year of street.kv1\r\nComputing the shading ... 0 %\r\n"));
+    EXPECT_EQ(day->BusyText(), QStringLiteral("Computing the shading ... 0 %"));
+    Drain();
+    Paint(*day);
+    Paint(*year);
+    EXPECT_TRUE(day->BusyText().isEmpty());
+    EXPECT_TRUE(day->Legend().contains(QStringLiteral("Latitude +52.5 deg, Date 06/21")));
+    EXPECT_TRUE(year->Legend().contains(QStringLiteral("Latitude +52.5 deg")));
+
+    // Another scene: the same until its own result is there.
+    UseScene(OneCollector, 30.0);
+    ScriptedHost(host).NotifySolarWnds(SCEVT_SCENE_FRAME_CHANGED);
+    Paint(*day);
+    Paint(*year);
+    EXPECT_TRUE(day->Legend().contains(QStringLiteral("Computing the shading ... 0 %")));
+    EXPECT_TRUE(year->Legend().contains(QStringLiteral("Computing the shading ... 0 %")));
+    EXPECT_FALSE(day->Legend().contains(QStringLiteral("52.5")));
+    Drain();
+    Paint(*day);
+    Paint(*year);
+    EXPECT_TRUE(day->Legend().contains(QStringLiteral("Latitude +30.0 deg, Date 06/21")));
+    EXPECT_TRUE(year->Legend().contains(QStringLiteral("Latitude +30.0 deg")));
 }
 
 TEST_F(CollectorWindows, ClosingTheSceneLeavesNothingPointingIntoIt) {
@@ -719,11 +1065,14 @@ TEST_F(CollectorWindows, YearKeysNAndPages) {
     year->OnKeyDown(Qt::Key_N);
     EXPECT_TRUE(year->IsBusy());
     const int width = year->LineWidth();
-    year->OnKeyDown(Qt::Key_2); // ignored while the shading runs
+    // Keys right after 'N' take effect: the run builds page 2 when it ends.
+    year->OnKeyDown(Qt::Key_2);
     year->OnKeyDown(Qt::Key_W);
+    EXPECT_EQ(year->GetPage(), 2);
     Drain();
-    EXPECT_EQ(year->GetPage(), 1);
-    EXPECT_EQ(year->LineWidth(), width);
+    EXPECT_EQ(year->GetPage(), 2);
+    EXPECT_EQ(year->FuncCount(), 3);
+    EXPECT_EQ(year->LineWidth(), width % 3 + 1);
     EXPECT_EQ(SolarYearSettings().dayCount, 36);
     EXPECT_EQ(year->PointCount(), 36);
     EXPECT_EQ(year->Arg(35), 359.0);
@@ -740,6 +1089,21 @@ TEST_F(CollectorWindows, YearKeysNAndPages) {
     year->OnKeyDown(Qt::Key_N);
     Drain();
     EXPECT_EQ(year->PointCount(), 12);
+
+    // 'N' again while its run goes on: the run starts again for the other day count.
+    year->Recalculation().SetSliceSampleLimit(7);
+    const int runs = year->Recalculation().CompletedRuns();
+    year->OnKeyDown(Qt::Key_N);
+    ASSERT_TRUE(TurnUntil([&] {
+        return year->Recalculation().IsRunning() && year->Shading().ComputedSamples() >= 14;
+    }));
+    ASSERT_EQ(year->Shading().DayCount(), 36);
+    year->OnKeyDown(Qt::Key_N);
+    Drain();
+    EXPECT_EQ(year->Recalculation().CompletedRuns(), runs + 1);
+    EXPECT_EQ(SolarYearSettings().dayCount, 12);
+    EXPECT_EQ(year->PointCount(), 12);
+    EXPECT_EQ(year->Shading().ComputedSamples(), year->Shading().TotalSamples());
 }
 
 } // namespace
