@@ -218,6 +218,9 @@ public:
     void OnRefComboDropDown();
     void OnRefComboCloseUp();
     void ApplyParent();
+    // Why a REF row cannot be applied whatever the selected object (a parent an object cannot
+    // store); empty when it can.
+    static QString RefRowRefusal(int data);
     // ---- Color and Show toolbars (CGScCtrlBars_Color.cpp, CGScCtrlBars_Show.cpp)
     // COLOR items by their item data: the title, points, edges, the whole surface, and zone z as
     // COLOR_ZONE0 + z.

@@ -4,6 +4,7 @@
 #include "app/CGScCtrlBars.h"
 #include "app/CGScDoc.h"
 #include "app/CGScMainFrame.h"
+#include "app/CGScStatusBar.h"
 #include "app/CToolCombo.h"
 #include "app/SceneEvents.h"
 #include "framework/ui/CCmdUI.h"
@@ -23,6 +24,15 @@ namespace {
 // indexes, so the data of an object's current attachment is counted beyond an int.
 qint64 AttachmentData(qint64 parent, qint64 refCS) {
     return (parent + 1) * 1000 + refCS + 1;
+}
+
+// The parent and the reference CS a REF row names (-1 the scene, -1 the parent's own CS).
+int RefParent(int data) {
+    return data / 1000 - 1;
+}
+
+int RefFrame(int data) {
+    return data % 1000 - 1;
 }
 
 } // namespace
@@ -99,8 +109,12 @@ void CGScCtrlBars::OnRefComboCloseUp() {
             parent = -1;
         } else if (row > 1) {
             const int data = m_pRefCombo->currentData().toInt();
-            parent = data / 1000 - 1;
-            refCS = data % 1000 - 1;
+            parent = RefParent(data);
+            refCS = RefFrame(data);
+            // The row stays chosen, its Apply disabled: the user is told why.
+            const QString refusal = RefRowRefusal(data);
+            if (!refusal.isEmpty() && m_pStatusBar)
+                m_pStatusBar->showMessage(refusal);
         }
         const bool changed = scene->GetMarkedParent() != parent || scene->GetMarkedRefCS() != refCS;
         scene->SetMarkedParent(parent);
@@ -126,13 +140,13 @@ void CGScCtrlBars::ApplyParent() {
     int refCS = -1;
     bool accepted = true;
     if (data >= 1) {
-        parent = data / 1000 - 1;
-        refCS = data % 1000 - 1;
+        parent = RefParent(data);
+        refCS = RefFrame(data);
         const CGOb* target = scene->GetObjectAt(parent);
         // Not a missing object, the object itself, one of its descendants (a cycle), a frame
         // the parent does not have, or an index beyond what an object can store.
         accepted = target && parent != s && !IsAncestor(*scene, s, parent) &&
-                   (refCS < 0 || refCS < target->GetRefCSCount()) && parent < GOB_MAX_REFCS;
+                   (refCS < 0 || refCS < target->GetRefCSCount()) && RefRowRefusal(data).isEmpty();
     }
     accepted = accepted && (obj->GetParentIndex() != parent || obj->GetRefCSIndex() != refCS);
     const bool marksReset = ResetRefCsSelection();
@@ -158,6 +172,17 @@ void CGScCtrlBars::ApplyParent() {
     FocusActiveView();
 }
 
+QString CGScCtrlBars::RefRowRefusal(int data) {
+    const int parent = RefParent(data);
+    if (data < 1000 || parent < GOB_MAX_REFCS)
+        return QString();
+    // A scene file may hold more objects than an object can name as its parent.
+    return QStringLiteral("Object %1 cannot be a parent: an object can only be attached to the "
+                          "objects 1 to %2")
+        .arg(qint64(parent) + 1)
+        .arg(GOB_MAX_REFCS);
+}
+
 void CGScCtrlBars::RegisterParentCommands() {
     if (auto* combo = dynamic_cast<CToolCombo*>(m_pRefCombo)) {
         combo->SetDropDownHandler([this] { OnRefComboDropDown(); });
@@ -173,9 +198,10 @@ void CGScCtrlBars::RegisterParentCommands() {
     OnCommand(ID_APPLY_PARENT, [this] { ApplyParent(); });
     OnUpdateCommand(ID_APPLY_PARENT, [this](CCmdUI& ui) {
         const CGOb* obj = GetSelectedObject();
+        const int data = m_pRefCombo ? m_pRefCombo->currentData().toInt() : 0;
         ui.Enable(obj && m_pRefCombo && m_pRefCombo->currentIndex() > 0 &&
-                  qint64(m_pRefCombo->currentData().toInt()) !=
-                      AttachmentData(obj->GetParentIndex(), obj->GetRefCSIndex()));
+                  qint64(data) != AttachmentData(obj->GetParentIndex(), obj->GetRefCSIndex()) &&
+                  RefRowRefusal(data).isEmpty());
     });
 }
 

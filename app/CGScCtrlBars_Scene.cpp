@@ -263,22 +263,24 @@ void CGScCtrlBars::RegisterSceneCommands() {
                     [this](CCmdUI& ui) { ui.Enable(GetSelectedObject() != nullptr); });
     OnUpdateCommand(IDC_PAR_EDIT, [this](CCmdUI& ui) {
         const CGOb* obj = GetSelectedObject();
-        const int k = GetSelectedParamIndex();
+        int k = GetSelectedParamIndex();
+        // While the list is down the edit shows the highlighted parameter's value, also when
+        // the list opened on its title row.
+        auto* par = dynamic_cast<CToolCombo*>(m_pParCombo);
+        const bool dropped = obj && par && par->IsDroppedDown() && par->view();
+        if (dropped) {
+            const int row = par->view()->currentIndex().row();
+            k = row > 0 ? par->itemData(row).toInt() : -1;
+        }
         if (!obj || k < 0) {
             ui.Enable(false);
             ui.SetText(QString());
             return;
         }
         ui.Enable(true);
-        // While the list is down the edit shows the highlighted parameter's value.
-        auto* par = dynamic_cast<CToolCombo*>(m_pParCombo);
-        if (par && par->IsDroppedDown() && par->view()) {
-            const int row = par->view()->currentIndex().row();
-            const int highlighted = row > 0 ? par->itemData(row).toInt() : -1;
-            int kind = -1;
-            if (highlighted >= 0)
-                ui.SetText(Latin1(obj->GetParamText(highlighted, 2, kind)));
-        }
+        int kind = -1;
+        if (dropped)
+            ui.SetText(Latin1(obj->GetParamText(k, 2, kind)));
     });
     OnUpdateCommand(IDC_PAR_SPIN, [this](CCmdUI& ui) {
         const CGOb* obj = GetSelectedObject();

@@ -25,6 +25,11 @@ namespace {
 
 constexpr int kSeparator = 0;
 
+// The show/hide toggles of the ten toolbars, in band order.
+constexpr int kToolbarToggles[] = {
+    ID_VIEW_TOOLBAR,  ID_TOOLBAR_FACTORY, ID_TOOLBAR_SCENE, ID_TOOLBAR_LOCATION, ID_TOOLBAR_PARENT,
+    ID_TOOLBAR_COLOR, ID_TOOLBAR_TEXTURE, ID_TOOLBAR_SHOW,  ID_TOOLBAR_VIEW3D,   ID_TOOLBAR_SUN};
+
 } // namespace
 
 CGScMainFrame::CGScMainFrame(CUiApp& app)
@@ -91,6 +96,18 @@ QMenu* CGScMainFrame::AddMenu(QMenu* parent, const QString& title, std::initiali
     return menu;
 }
 
+QMenu* CGScMainFrame::createPopupMenu() {
+    if (!m_bCreated || IsShuttingDown())
+        return nullptr;
+    // Qt deletes the menu once it has closed; the actions stay with the frame.
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("Toolbar area"));
+    for (int id : kToolbarToggles)
+        menu->addAction(CommandAction(id));
+    Router().BindMenu(menu);
+    return menu;
+}
+
 QMenu* CGScMainFrame::FindMenu(const QString& title) const {
     return findChild<QMenu*>(title);
 }
@@ -130,11 +147,12 @@ void CGScMainFrame::BuildMenus() {
     view->addSeparator();
     view->addAction(CommandAction(ID_SCENE_STRUCTURE));
 
-    AddMenu(nullptr, QStringLiteral("Toolbars"),
-            {ID_HIDE_TOOLBARS, ID_SHOW_TOOLBARS, kSeparator, ID_VIEW_TOOLBAR, ID_TOOLBAR_FACTORY,
-             ID_TOOLBAR_SCENE, ID_TOOLBAR_LOCATION, ID_TOOLBAR_PARENT, ID_TOOLBAR_COLOR,
-             ID_TOOLBAR_TEXTURE, ID_TOOLBAR_SHOW, ID_TOOLBAR_VIEW3D, ID_TOOLBAR_SUN, kSeparator,
-             ID_VIEW_STATUS_BAR});
+    QMenu* toolbars = AddMenu(nullptr, QStringLiteral("Toolbars"),
+                              {ID_HIDE_TOOLBARS, ID_SHOW_TOOLBARS, kSeparator});
+    for (int id : kToolbarToggles)
+        toolbars->addAction(CommandAction(id));
+    toolbars->addSeparator();
+    toolbars->addAction(CommandAction(ID_VIEW_STATUS_BAR));
 
     QMenu* window = AddMenu(nullptr, QStringLiteral("Window"), {ID_WINDOW_NEW, kSeparator});
     window->addAction(QStringLiteral("Cascade"), MdiArea(), &QMdiArea::cascadeSubWindows);

@@ -37,6 +37,10 @@ public:
     QAction* CommandAction(int id);
     QMenu* FindMenu(const QString& title) const;
 
+    // The menu of the toolbar area (a right click on a toolbar): the toolbar toggles of the
+    // Toolbars menu, so that a toolbar hidden there resets its controls as the commands do.
+    QMenu* createPopupMenu() override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

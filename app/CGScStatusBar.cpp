@@ -112,6 +112,8 @@ QString CGScStatusBar::ComboRowHelp(const QComboBox* combo, int row) const {
         if (row == 1)
             return QStringLiteral("Select 'scene' to detach the selected object from any other "
                                   "object");
+        if (const QString refusal = CGScCtrlBars::RefRowRefusal(data); !refusal.isEmpty())
+            return refusal;
         return QStringLiteral("The object selected in the combo box SCENE will be attached to "
                               "this parent denoted by the object index / Ref CS index");
     }

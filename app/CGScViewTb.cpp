@@ -155,7 +155,28 @@ void CGScViewTb::FillParTable() {
         for (int j = 0; j < 4; ++j)
             SetCell(params + j, 1, values[j], -1);
     }
-    resizeColumnsToContents();
+    resizeColumnToContents(0);
+    FitValueColumn();
+    // A row is as high as the style makes a line of text in an item view, not a header section.
+    const int rowHeight = sizeHintForRow(0);
+    if (rowHeight > 0 && verticalHeader()->defaultSectionSize() != rowHeight) {
+        verticalHeader()->setMinimumSectionSize(rowHeight);
+        verticalHeader()->setDefaultSectionSize(rowHeight);
+    }
+}
+
+void CGScViewTb::FitValueColumn() {
+    // The values take the rest of the pane's width, and never less than they need.
+    const int needed = std::max(sizeHintForColumn(1), horizontalHeader()->sectionSizeHint(1));
+    const int width = std::max(needed, viewport()->width() - columnWidth(0));
+    if (columnWidth(1) != width)
+        setColumnWidth(1, width);
+}
+
+void CGScViewTb::resizeEvent(QResizeEvent* event) {
+    // Called for the viewport's new size (also when a scroll bar comes or goes).
+    QTableWidget::resizeEvent(event);
+    FitValueColumn();
 }
 
 void CGScViewTb::SelectParamRow(int k) {

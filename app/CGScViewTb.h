@@ -40,8 +40,12 @@ public:
     void OnRowClicked(int row);
     void ToggleInfoRows();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     CGScDoc* SceneDocument() const;
+    void FitValueColumn();
     void SetCell(int row, int column, const QString& text, int data);
 
     const CGOb* m_pShownObject = nullptr;

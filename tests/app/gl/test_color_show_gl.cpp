@@ -3,7 +3,9 @@
 // colours, the display toggles, the landscape switches, and Hide and Show Toolbars.
 
 #include "SceneToolbarTest.h"
+#include "support/WaitFor.h"
 
+#include "app/CGScMainFrame.h"
 #include "app/CGScStatusBar.h"
 #include "framework/ui/CCmdUI.h"
 #include "render/texture/CTx.h"
@@ -14,8 +16,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QToolBar>
 
 #include <string>
@@ -570,27 +574,76 @@ TEST_F(ColorShow, AToolbarThatHidesResetsItsControlsFirst) {
         {ID_TOOLBAR_FACTORY, CGScCtrlBars::BAND_FACTORY, bars().TypeCombo()},
         {ID_TOOLBAR_SCENE, CGScCtrlBars::BAND_SCENE, bars().SceneCombo()},
         {ID_TOOLBAR_LOCATION, CGScCtrlBars::BAND_LOCATION, bars().CoordCombo()},
+        {ID_TOOLBAR_PARENT, CGScCtrlBars::BAND_PARENT, bars().RefCombo()},
         {ID_TOOLBAR_COLOR, CGScCtrlBars::BAND_COLOR, bars().ColorCombo()},
         {ID_TOOLBAR_TEXTURE, CGScCtrlBars::BAND_TEXTURE, bars().TexCombo()},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.toggle);
-        Select(box);
-        ASSERT_TRUE(ChooseItem(CGScCtrlBars::COLOR_EDGES));
-        if (c.combo != bars().SceneCombo() && c.combo != bars().ColorCombo())
-            c.combo->setCurrentIndex(1);
-        ASSERT_NE(c.combo->currentIndex(), 0);
-        EXPECT_TRUE(router().Execute(c.toggle));
-        EXPECT_TRUE(bars().GetToolBar(c.band)->isHidden());
-        EXPECT_EQ(c.combo->currentIndex(), 0);
-        if (c.band == CGScCtrlBars::BAND_SCENE) {
-            EXPECT_EQ(scene().GetSelected(), -1) << "deselected in every view";
+    // Through the command (the Toolbars menu) and through the toolbar area's own menu, which
+    // lists the toolbars in band order.
+    for (bool areaMenu : {false, true}) {
+        auto toggle = [&](const Case& c) {
+            if (!areaMenu)
+                return router().Execute(c.toggle);
+            std::unique_ptr<QMenu> menu(run->main()->createPopupMenu());
+            QAction* action = menu ? menu->actions().value(c.band) : nullptr;
+            if (action)
+                action->trigger();
+            return action != nullptr;
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.toggle << (areaMenu ? " area menu" : ""));
+            Select(box);
+            ASSERT_TRUE(ChooseItem(CGScCtrlBars::COLOR_EDGES));
+            if (c.combo == bars().RefCombo()) {
+                // 'scene' marked as the new parent.
+                bars().OnRefComboDropDown();
+                c.combo->setCurrentIndex(1);
+                bars().OnRefComboCloseUp();
+                ASSERT_EQ(scene().GetMarkedParent(), -1);
+            } else if (c.combo != bars().SceneCombo() && c.combo != bars().ColorCombo()) {
+                c.combo->setCurrentIndex(1);
+            }
+            ASSERT_NE(c.combo->currentIndex(), 0);
+            EXPECT_TRUE(toggle(c));
+            EXPECT_TRUE(bars().GetToolBar(c.band)->isHidden());
+            EXPECT_EQ(c.combo->currentIndex(), 0);
+            if (c.band == CGScCtrlBars::BAND_SCENE) {
+                EXPECT_EQ(scene().GetSelected(), -1) << "deselected in every view";
+            }
+            if (c.band == CGScCtrlBars::BAND_PARENT) {
+                EXPECT_EQ(scene().GetMarkedParent(), -2) << "no REF mark left";
+            }
+            // Shown again, the toolbar keeps its controls at row 0.
+            EXPECT_TRUE(toggle(c));
+            EXPECT_FALSE(bars().GetToolBar(c.band)->isHidden());
+            EXPECT_EQ(c.combo->currentIndex(), 0);
         }
-        // Shown again, the toolbar keeps its controls at row 0.
-        EXPECT_TRUE(router().Execute(c.toggle));
-        EXPECT_FALSE(bars().GetToolBar(c.band)->isHidden());
-        EXPECT_EQ(c.combo->currentIndex(), 0);
     }
+}
+
+// A right click on the toolbar area opens the toolbar toggles of the Toolbars menu, not Qt's own
+// list of toolbars, whose entries hide a toolbar behind its command's back.
+TEST_F(ColorShow, ARightClickOnTheToolbarsOpensTheToolbarCommands) {
+    CGScMainFrame* main = run->main();
+    const int toggles[] = {ID_VIEW_TOOLBAR,     ID_TOOLBAR_FACTORY, ID_TOOLBAR_SCENE,
+                           ID_TOOLBAR_LOCATION, ID_TOOLBAR_PARENT,  ID_TOOLBAR_COLOR,
+                           ID_TOOLBAR_TEXTURE,  ID_TOOLBAR_SHOW,    ID_TOOLBAR_VIEW3D,
+                           ID_TOOLBAR_SUN};
+    QList<QAction*> commands;
+    for (int id : toggles)
+        commands.push_back(router().FindAction(id));
+
+    QToolBar* sceneBar = bars().GetToolBar(CGScCtrlBars::BAND_SCENE);
+    const QPoint at = sceneBar->mapTo(main, sceneBar->rect().center());
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, main->mapToGlobal(at));
+    QApplication::sendEvent(main, &click);
+    ASSERT_TRUE(WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }));
+    QPointer<QMenu> popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_EQ(popup->actions(), commands);
+    for (int band = 0; band < CGScCtrlBars::BAND_COUNT; ++band)
+        EXPECT_FALSE(popup->actions().contains(bars().GetToolBar(band)->toggleViewAction()));
+    popup->close();
+    ASSERT_TRUE(WaitFor([&] { return popup.isNull(); })) << "the menu goes when it closes";
 }
 
 // ----- status-bar help of the filled combos ----------------------------------------------------

@@ -3,8 +3,12 @@
 
 #include "app/AppHarness.h"
 
+#include "app/CGScViewTb.h"
 #include "render/view/CGScView3D.h"
 
+#include <QComboBox>
+
+#include <QScrollBar>
 #include <QSplitter>
 
 namespace korvel::test {
@@ -79,6 +83,55 @@ TEST_F(ShellFramePanes, TiledFramesKeepTheir3DViewsUsable) {
         ASSERT_TRUE(scene);
         const int left = scene->OuterSplitter()->sizes().value(0);
         EXPECT_GE(scene->GetView3D()->width(), left) << scene->width();
+    }
+}
+
+// The parameter table uses its pane: the Value column reaches the pane's right edge (never
+// narrower than its texts) and every row is as high as the style makes a line of an item view,
+// so that a frame of the first size shows all rows of an object with many parameters.
+TEST_F(ShellFramePanes, TheParameterTableFillsItsPane) {
+    CCommandRouter& router = run->main()->Router();
+    QComboBox* type = run->bars().TypeCombo();
+    type->setCurrentIndex(type->findText(QStringLiteral("Arr RectST")));
+    emit type->activated(type->currentIndex());
+    Pump();
+    router.RunUpdatePass();
+    ASSERT_TRUE(router.Execute(ID_NEW_OBJECT));
+    Pump();
+    CGScViewTb* table = frame->GetParamView();
+    QAbstractItemView* view = table;
+    ASSERT_EQ(table->rowCount(), 10) << "nine parameters and the name";
+
+    struct Case {
+        int frameWidth; // 0: the first size
+        bool infoRows;
+    };
+    const Case cases[] = {{0, false}, {0, true}, {1000, false}, {300, true}, {200, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frameWidth);
+        if (c.frameWidth > 0)
+            frame->resize(c.frameWidth, frame->height());
+        if (table->InfoRowsShown() != c.infoRows)
+            table->ToggleInfoRows();
+        Pump();
+        const int rows = table->rowCount();
+        ASSERT_EQ(rows, c.infoRows ? 14 : 10);
+        const int line = view->sizeHintForRow(0);
+        ASSERT_GT(line, 0);
+        for (int r = 0; r < rows; ++r)
+            EXPECT_EQ(table->rowHeight(r), line) << r;
+        if (c.frameWidth == 0 && !c.infoRows) {
+            // The first frame shows every row.
+            EXPECT_LE(table->rowViewportPosition(rows - 1) + line, table->viewport()->height());
+            EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+        }
+        const int needed = view->sizeHintForColumn(1);
+        EXPECT_GE(table->columnWidth(1), needed);
+        const int right = table->columnViewportPosition(1) + table->columnWidth(1);
+        if (table->columnWidth(0) + needed <= table->viewport()->width()) {
+            EXPECT_EQ(right, table->viewport()->width());
+            EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // table, and what every edit does to the modified flag, the scene events and the views.
 
 #include "app/AppHarness.h"
+#include "support/WaitFor.h"
 
 #include "app/CGScStatusBar.h"
 #include "app/CGScViewTb.h"
@@ -15,6 +16,7 @@
 #include "scene/CGOb_3D_Box.h"
 #include "scene/GObDefs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -626,7 +628,9 @@ TEST_F(ShellEditing, BrokenParentLinksLetEveryCommandFinish) {
     DropRef();
     bars().RefCombo()->addItem(QStringLiteral("1000"), 1000 * 1000);
     Choose(bars().RefCombo(), bars().RefCombo()->count() - 1);
-    ASSERT_TRUE(Exec(ID_APPLY_PARENT));
+    // No button that does nothing: Apply stands disabled.
+    EXPECT_FALSE(Enabled(ID_APPLY_PARENT));
+    EXPECT_FALSE(Exec(ID_APPLY_PARENT));
     EXPECT_EQ(scene.GetObjectAt(2)->GetParentIndex(), 1);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(run->TakeEvents().empty());
@@ -636,6 +640,78 @@ TEST_F(ShellEditing, BrokenParentLinksLetEveryCommandFinish) {
     ASSERT_TRUE(Exec(ID_DELETE_OBJECT));
     EXPECT_EQ(scene.GetCount(), 4);
     EXPECT_EQ(int(TreeLines(tree).size()), 4 + 3);
+}
+
+// A scene file may hold more than 999 objects, but an object can only name a parent up to
+// object 999: the REF list offers the later objects, their Apply stands disabled, and the status
+// bar says why, while the list shows such a row and once it is chosen.
+TEST_F(ShellEditing, ObjectsFromOneThousandOnCannotBecomeParents) {
+    CGScDoc* doc = OpenBuilt(QStringLiteral("many.kv1"), [](CGSc& scene) {
+        for (int i = 0; i < GSC_MAX_OBJECTS + 2; ++i)
+            scene.AddObject(CGOb_2D_4::Create());
+        // Nothing to draw: the view of a thousand objects is no part of this test.
+        scene.StoreDisplayOptions(0);
+    });
+    ASSERT_TRUE(doc);
+    const CGSc& scene = doc->GetScene();
+    ASSERT_EQ(scene.GetCount(), GSC_MAX_OBJECTS + 2);
+    CGScStatusBar* status = bars().GetStatusBar();
+    QComboBox* ref = bars().RefCombo();
+    const QString attach = QStringLiteral("The object selected in the combo box SCENE will be "
+                                          "attached to this parent denoted by the object index / "
+                                          "Ref CS index");
+    struct Case {
+        const char* row;
+        int data;
+        const char* refusal; // null: the row can be applied
+    };
+    const Case cases[] = {
+        {"999", 999 * 1000, nullptr},
+        {"999, 1", 999 * 1000 + 1, nullptr},
+        {"1000", 1000 * 1000,
+         "Object 1000 cannot be a parent: an object can only be attached "
+         "to the objects 1 to 999"},
+        {"1001, 1", 1001 * 1000 + 1,
+         "Object 1001 cannot be a parent: an object can only be "
+         "attached to the objects 1 to 999"},
+    };
+    SelectObject(0);
+    // Looking through the list.
+    ref->showPopup();
+    ASSERT_TRUE(WaitFor([&] { return ref->view()->isVisible(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const int row = ref->findData(c.data);
+        ASSERT_GT(row, 1) << "offered";
+        EXPECT_EQ(ref->itemText(row), QLatin1String(c.row));
+        ref->view()->setCurrentIndex(ref->model()->index(row, 0));
+        EXPECT_EQ(status->DroppedComboHelp(), c.refusal ? QLatin1String(c.refusal) : attach);
+    }
+    ref->hidePopup();
+    Pump();
+    // Chosen.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const QString refusal = c.refusal ? QLatin1String(c.refusal) : QString();
+        status->clearMessage();
+        SelectRef(c.data);
+        EXPECT_EQ(Enabled(ID_APPLY_PARENT), !c.refusal);
+        if (c.refusal) {
+            EXPECT_EQ(status->currentMessage(), refusal);
+            EXPECT_FALSE(Exec(ID_APPLY_PARENT));
+            EXPECT_EQ(scene.GetObjectAt(0)->GetParentIndex(), -1);
+            EXPECT_FALSE(doc->IsModified());
+            EXPECT_TRUE(run->TakeEvents().empty());
+        } else {
+            EXPECT_TRUE(status->currentMessage().isEmpty());
+        }
+    }
+    // Object 999 is the last that takes a child.
+    SelectObject(0);
+    SelectRef(999 * 1000);
+    ASSERT_TRUE(Exec(ID_APPLY_PARENT));
+    EXPECT_EQ(scene.GetObjectAt(0)->GetParentIndex(), 998);
+    EXPECT_EQ(run->TakeEvents(), (std::vector<int>{SCEVT_PARENT_APPLIED}));
 }
 
 // Parent and reference frame indexes as a file may hold them, up to the ends of a 32-bit int:
@@ -790,6 +866,54 @@ TEST_F(ShellEditing, ChoosingAParameterHighlightsItInEveryTable) {
             EXPECT_EQ(TableOf(doc, f)->GetClickedParam(), k) << f;
         }
         EXPECT_EQ(bars().ParEdit()->text().isEmpty(), k < 0);
+    }
+}
+
+// While PAR is dropped down, the value edit shows the value of the highlighted parameter, also
+// when PAR stood at its title row (as after every change of the selected object); the title row
+// itself shows nothing.
+TEST_F(ShellEditing, TheValueEditPreviewsTheHighlightedParameterFromTheTitleRowOn) {
+    ASSERT_TRUE(NewScene());
+    ChooseType("3D_Box");
+    ASSERT_TRUE(Exec(ID_NEW_OBJECT));
+    SelectParam(2);
+    Type(bars().ParEdit(), QStringLiteral("4"));
+    ASSERT_TRUE(Exec(ID_APPLY_PARAM));
+    QComboBox* par = bars().ParCombo();
+    QLineEdit* edit = bars().ParEdit();
+    struct Case {
+        int row;
+        const char* text;
+        bool enabled;
+    };
+    // PAR rows: PAR, mapT, dX, dY, dZ, Name.
+    const Case cases[] = {
+        {3, "4.00", true}, {2, "10.00", true}, {1, "0", true}, {5, "", true}, {0, "", false},
+    };
+    struct Start {
+        int row;           // where PAR stands when its list opens
+        const char* shown; // the edit once the list closed again without a choice
+    };
+    for (const Start& start : {Start{0, ""}, Start{2, "10.00"}}) {
+        SCOPED_TRACE(start.row);
+        Choose(par, start.row);
+        router().RunUpdatePass();
+        ASSERT_EQ(edit->isEnabled(), start.row > 0);
+        par->showPopup();
+        ASSERT_TRUE(WaitFor([&] { return par->view()->isVisible(); }));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.row);
+            par->view()->setCurrentIndex(par->model()->index(c.row, 0));
+            router().RunUpdatePass();
+            EXPECT_EQ(edit->text(), QLatin1String(c.text));
+            EXPECT_EQ(edit->isEnabled(), c.enabled);
+        }
+        par->hidePopup();
+        Pump();
+        router().RunUpdatePass();
+        EXPECT_EQ(par->currentIndex(), start.row);
+        EXPECT_EQ(edit->text(), QLatin1String(start.shown));
+        EXPECT_EQ(edit->isEnabled(), start.row > 0);
     }
 }
 
