@@ -77,6 +77,7 @@ int SolarIndex(CGScCtrlBars::SolarWnd which) {
 CGScCtrlBars::CGScCtrlBars(CGScMainFrame& main) : m_main(main) {
     RegisterSunCommands();
     RegisterCollectorWindowCommands();
+    RegisterSiteCommands();
 }
 
 CGScCtrlBars::~CGScCtrlBars() {
@@ -84,8 +85,9 @@ CGScCtrlBars::~CGScCtrlBars() {
     // may call back into it.
     if (m_pStatusBar)
         m_pStatusBar->SetCtrlBars(nullptr);
-    for (CSpinButton* spin : {m_pParSpin, m_pCoordSpin, m_pTParSpin, m_pTimeSpin, m_pElevationSpin,
-                              m_pAzimuthSpin, m_pZoomSpin})
+    for (CSpinButton* spin :
+         {m_pParSpin, m_pCoordSpin, m_pTParSpin, m_pLatitudeSpin, m_pMonthSpin, m_pDaySpin,
+          m_pTimeSpin, m_pElevationSpin, m_pAzimuthSpin, m_pZoomSpin})
         if (spin)
             spin->SetDeltaHandler({});
     for (QComboBox* combo : {m_pTypeCombo, m_pSceneCombo, m_pParCombo, m_pCoordCombo, m_pRefCombo,
@@ -395,6 +397,13 @@ void CGScCtrlBars::BuildShowBar() {
 
 void CGScCtrlBars::BuildView3DBar() {
     QToolBar* bar = NewToolBar(BAND_VIEW3D, ID_TOOLBAR_VIEW3D, QStringLiteral("3D View"));
+    // The site and the date before the time: latitude up / down, month and day left / right.
+    m_pLatitudeSpin = NewSpin(bar, IDC_LATITUDE_SPIN, Qt::Vertical, 23);
+    AddGap(bar, 12);
+    m_pMonthSpin = NewSpin(bar, IDC_MONTH_SPIN, Qt::Horizontal, 36);
+    AddGap(bar, 12);
+    m_pDaySpin = NewSpin(bar, IDC_DAY_SPIN, Qt::Horizontal, 36);
+    AddGap(bar, 12);
     m_pTimeSpin = NewSpin(bar, IDC_TIME_SPIN, Qt::Horizontal, 36);
     AddGap(bar, 12);
     AddButton(bar, ID_VIEW_FROM_SUN);
@@ -408,8 +417,20 @@ void CGScCtrlBars::BuildView3DBar() {
     AddGap(bar, 12);
     m_pZoomSpin = NewSpin(bar, IDC_ZOOM_SPIN, Qt::Vertical, 23);
 
-    // The four spins step the active 3D view. A step is +1 for the right or up arrow: later,
+    // The spins step the active 3D view. A step is +1 for the right or up arrow: north, later,
     // higher, zoomed in; the azimuth spin turns the viewpoint the way the view's rule says.
+    m_pLatitudeSpin->SetDeltaHandler([this](int delta) {
+        if (CGScView3D* view = GetActiveView3D())
+            view->OnLatitudeSpin(delta);
+    });
+    m_pMonthSpin->SetDeltaHandler([this](int delta) {
+        if (CGScView3D* view = GetActiveView3D())
+            view->OnMonthSpin(delta);
+    });
+    m_pDaySpin->SetDeltaHandler([this](int delta) {
+        if (CGScView3D* view = GetActiveView3D())
+            view->OnDaySpin(delta);
+    });
     m_pTimeSpin->SetDeltaHandler([this](int delta) {
         if (CGScView3D* view = GetActiveView3D())
             view->OnTimeSpin(delta);
@@ -433,6 +454,8 @@ void CGScCtrlBars::BuildSunBar() {
     for (int id : {ID_OPEN_BIRD_MODEL, ID_OPEN_CLIMATE, ID_OPEN_SOLAR_DAY, ID_OPEN_SOLAR_YEAR,
                    ID_OPEN_SOLAR_TABLE})
         AddButton(bar, id);
+    AddGap(bar, 12);
+    AddButton(bar, ID_GEOGRAPHY);
 }
 
 bool CGScCtrlBars::CreateBars() {

@@ -118,9 +118,10 @@ TEST_F(ShellBars, EveryToolbarHoldsItsControlsInOrder) {
          ctl(245, combo(bars().TColCombo())), "gap 12", ctl(246, 22), "gap 12", "btn 32831"},
         {"btn 32818", "btn 32819", "btn 32820", "btn 32821", "btn 32822", "btn 32896", "btn 32823",
          "btn 32824", "btn 32825", "btn 32826"},
-        {ctl(160, 36), "gap 12", "btn 156", "gap 12", ctl(161, 23), "gap 12", ctl(162, 36),
-         "gap 12", "btn 32874", "btn 32875", "gap 12", ctl(163, 23)},
-        {"btn 32841", "btn 32842", "btn 32843", "btn 32844", "btn 32845"},
+        {ctl(157, 23), "gap 12", ctl(158, 36), "gap 12", ctl(159, 36), "gap 12", ctl(160, 36),
+         "gap 12", "btn 156", "gap 12", ctl(161, 23), "gap 12", ctl(162, 36), "gap 12", "btn 32874",
+         "btn 32875", "gap 12", ctl(163, 23)},
+        {"btn 32841", "btn 32842", "btn 32843", "btn 32844", "btn 32845", "gap 12", "btn 1101"},
     };
     for (int band = 0; band < CGScCtrlBars::BAND_COUNT; ++band) {
         SCOPED_TRACE("band " + std::to_string(band));
@@ -164,9 +165,10 @@ TEST_F(ShellBars, EveryToolbarHoldsItsControlsInOrder) {
 
     // Spins: 16 x 22 upright, 32 x 18 lying.
     for (CSpinButton* spin : {bars().ParSpin(), bars().CoordSpin(), bars().TParSpin(),
-                              bars().ElevationSpin(), bars().ZoomSpin()})
+                              bars().LatitudeSpin(), bars().ElevationSpin(), bars().ZoomSpin()})
         EXPECT_EQ(spin->size(), QSize(16, 22));
-    for (CSpinButton* spin : {bars().TimeSpin(), bars().AzimuthSpin()})
+    for (CSpinButton* spin :
+         {bars().MonthSpin(), bars().DaySpin(), bars().TimeSpin(), bars().AzimuthSpin()})
         EXPECT_EQ(spin->size(), QSize(32, 18));
 }
 

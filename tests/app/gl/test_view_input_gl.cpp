@@ -386,9 +386,9 @@ TEST_F(ViewInput, TheViewsCommandsAndTheirStates) {
     EXPECT_EQ(view->m_nKeyMode, KEYMODE_TIME);
     EXPECT_FALSE(State(IDC_ELEVATION_SPIN).IsEnabled());
     EXPECT_FALSE(State(IDC_AZIMUTH_SPIN).IsEnabled());
-    EXPECT_TRUE(State(IDC_TIME_SPIN).IsEnabled());
-    for (const int id : {IDC_LATITUDE_SPIN, IDC_MONTH_SPIN, IDC_DAY_SPIN, IDC_SUN_ELEVATION_SPIN,
-                         IDC_SUN_AZIMUTH_SPIN})
+    for (const int id : {IDC_LATITUDE_SPIN, IDC_MONTH_SPIN, IDC_DAY_SPIN, IDC_TIME_SPIN})
+        EXPECT_TRUE(State(id).IsEnabled()) << id;
+    for (const int id : {IDC_SUN_ELEVATION_SPIN, IDC_SUN_AZIMUTH_SPIN})
         EXPECT_FALSE(State(id).IsEnabled()) << id;
     // The overlays draw.
     view->RedrawNow();
