@@ -35,6 +35,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace korvel {
 
@@ -419,34 +420,20 @@ void CGScCtrlBars::BuildView3DBar() {
 
     // The spins step the active 3D view. A step is +1 for the right or up arrow: north, later,
     // higher, zoomed in; the azimuth spin turns the viewpoint the way the view's rule says.
-    m_pLatitudeSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnLatitudeSpin(delta);
-    });
-    m_pMonthSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnMonthSpin(delta);
-    });
-    m_pDaySpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnDaySpin(delta);
-    });
-    m_pTimeSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnTimeSpin(delta);
-    });
-    m_pElevationSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnElevationSpin(delta);
-    });
-    m_pAzimuthSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnAzimuthSpin(delta);
-    });
-    m_pZoomSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnZoomSpin(delta);
-    });
+    const std::pair<CSpinButton*, void (CGScView3D::*)(int)> steps[] = {
+        {m_pLatitudeSpin, &CGScView3D::OnLatitudeSpin},
+        {m_pMonthSpin, &CGScView3D::OnMonthSpin},
+        {m_pDaySpin, &CGScView3D::OnDaySpin},
+        {m_pTimeSpin, &CGScView3D::OnTimeSpin},
+        {m_pElevationSpin, &CGScView3D::OnElevationSpin},
+        {m_pAzimuthSpin, &CGScView3D::OnAzimuthSpin},
+        {m_pZoomSpin, &CGScView3D::OnZoomSpin},
+    };
+    for (const auto& [spin, step] : steps)
+        spin->SetDeltaHandler([this, step = step](int delta) {
+            if (CGScView3D* view = GetActiveView3D())
+                (view->*step)(delta);
+        });
 }
 
 void CGScCtrlBars::BuildSunBar() {

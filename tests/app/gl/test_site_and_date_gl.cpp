@@ -34,21 +34,6 @@
 namespace korvel::test {
 namespace {
 
-void Key(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
-
-// A view of the document that counts its updates.
-class CountingView : public QWidget, public CView {
-public:
-    CountingView() : CView(this) {}
-    void OnUpdate(CView*, long, CObject*) override { ++updates; }
-    int updates = 0;
-};
-
 // What the scripted user does in the Geography dialog: the texts typed into the three edits
 // (null: left as shown), the two check boxes (-1: left), and OK or Cancel.
 struct GeographyInput {
@@ -281,7 +266,7 @@ TEST_F(SiteAndDate, TheLatitudeStepsByKeyAndSpinWithinThePolesUnlessLocked) {
     CGScStatusBar* status = run->bars().GetStatusBar();
     status->clearMessage();
     view->setFocus();
-    Key(view, Qt::Key_1);
+    SendKey(view, Qt::Key_1);
     EXPECT_EQ(view->m_nKeyMode, KEYMODE_LATITUDE);
     struct Step {
         std::function<void()> act;
@@ -289,11 +274,11 @@ TEST_F(SiteAndDate, TheLatitudeStepsByKeyAndSpinWithinThePolesUnlessLocked) {
         bool changed;
     };
     const Step steps[] = {
-        {[&] { Key(view, Qt::Key_Up); }, 89.5, true},
+        {[&] { SendKey(view, Qt::Key_Up); }, 89.5, true},
         {[&] { run->bars().LatitudeSpin()->Step(1); }, 90.0, true},
-        {[&] { Key(view, Qt::Key_Up); }, 90.0, false}, // the pole
+        {[&] { SendKey(view, Qt::Key_Up); }, 90.0, false}, // the pole
         {[&] { run->bars().LatitudeSpin()->Step(1); }, 90.0, false},
-        {[&] { Key(view, Qt::Key_Down); }, 89.0, true},
+        {[&] { SendKey(view, Qt::Key_Down); }, 89.0, true},
         {[&] { run->bars().LatitudeSpin()->Step(-1); }, 88.0, true},
     };
     for (const Step& s : steps) {
@@ -315,7 +300,7 @@ TEST_F(SiteAndDate, TheLatitudeStepsByKeyAndSpinWithinThePolesUnlessLocked) {
     doc->SetModifiedFlag(false);
     EXPECT_TRUE(run->main()->Router().QueryState(IDC_LATITUDE_SPIN).IsEnabled());
     for (const std::function<void()>& act :
-         {std::function<void()>([&] { Key(view, Qt::Key_Up); }),
+         {std::function<void()>([&] { SendKey(view, Qt::Key_Up); }),
           std::function<void()>([&] { run->bars().LatitudeSpin()->Step(-1); })}) {
         status->clearMessage();
         act();
@@ -338,19 +323,19 @@ TEST_F(SiteAndDate, DayAndMonthStepTheViewAndItsSun) {
         bool stepped; // a day or month step, which the 'solar' windows hear of
     };
     const Step steps[] = {
-        {[&] { Key(view, Qt::Key_2); }, 80, "03/21", false}, // the mode only
-        {[&] { Key(view, Qt::Key_Up); }, 81, "03/22", true},
+        {[&] { SendKey(view, Qt::Key_2); }, 80, "03/21", false}, // the mode only
+        {[&] { SendKey(view, Qt::Key_Up); }, 81, "03/22", true},
         {[&] { run->bars().DaySpin()->Step(-1); }, 80, "03/21", true},
-        {[&] { Key(view, Qt::Key_4); }, 80, "03/21", false},
-        {[&] { Key(view, Qt::Key_Down); }, 46, "02/15", true},
-        {[&] { Key(view, Qt::Key_Down); }, 15, "01/15", true},
+        {[&] { SendKey(view, Qt::Key_4); }, 80, "03/21", false},
+        {[&] { SendKey(view, Qt::Key_Down); }, 46, "02/15", true},
+        {[&] { SendKey(view, Qt::Key_Down); }, 15, "01/15", true},
         {[&] { run->bars().MonthSpin()->Step(-1); }, 349, "12/15", true}, // over the new year
         {[&] { run->bars().MonthSpin()->Step(1); }, 15, "01/15", true},
         {[&] { run->bars().DaySpin()->Step(-1); }, 14, "01/14", true},
         {[&] { view->m_nDay = 365; }, 365, "12/31", false},
         {[&] { run->bars().DaySpin()->Step(1); }, 1, "01/01", true}, // 365 wraps to 1
-        {[&] { Key(view, Qt::Key_2); }, 1, "01/01", false},
-        {[&] { Key(view, Qt::Key_Down); }, 365, "12/31", true},
+        {[&] { SendKey(view, Qt::Key_2); }, 1, "01/01", false},
+        {[&] { SendKey(view, Qt::Key_Down); }, 365, "12/31", true},
     };
     run->TakeEvents();
     for (const Step& s : steps) {
@@ -400,24 +385,24 @@ TEST_F(SiteAndDate, ModifiedFlagAndSceneEventsOfEveryControl) {
         {"geography refused", [&] { Geography({"666"}); }, false, {}},
         {"latitude key",
          [&] {
-             Key(view, Qt::Key_1);
-             Key(view, Qt::Key_Down);
+             SendKey(view, Qt::Key_1);
+             SendKey(view, Qt::Key_Down);
          },
          true,
          {SCEVT_SITE_CHANGED}},
         {"latitude spin", [&] { run->bars().LatitudeSpin()->Step(1); }, true, {SCEVT_SITE_CHANGED}},
         {"day key",
          [&] {
-             Key(view, Qt::Key_2);
-             Key(view, Qt::Key_Up);
+             SendKey(view, Qt::Key_2);
+             SendKey(view, Qt::Key_Up);
          },
          false,
          {SCEVT_VIEW_DAY_CHANGED}},
         {"day spin", [&] { run->bars().DaySpin()->Step(-1); }, false, {SCEVT_VIEW_DAY_CHANGED}},
         {"month key",
          [&] {
-             Key(view, Qt::Key_4);
-             Key(view, Qt::Key_Up);
+             SendKey(view, Qt::Key_4);
+             SendKey(view, Qt::Key_Up);
          },
          false,
          {SCEVT_VIEW_DAY_CHANGED}},
@@ -425,8 +410,8 @@ TEST_F(SiteAndDate, ModifiedFlagAndSceneEventsOfEveryControl) {
         {"time spin", [&] { run->bars().TimeSpin()->Step(1); }, false, {}},
         {"left in latitude mode",
          [&] {
-             Key(view, Qt::Key_1);
-             Key(view, Qt::Key_Left);
+             SendKey(view, Qt::Key_1);
+             SendKey(view, Qt::Key_Left);
          },
          false,
          {}},
