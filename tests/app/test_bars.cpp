@@ -393,6 +393,35 @@ TEST_F(ShellBars, TheCoordinateTextsAnswerOutOfRange) {
     }
 }
 
+TEST_F(ShellBars, TheSiteAndDateSpinsCarryTheirPromptsAndTooltips) {
+    struct Case {
+        CSpinButton* spin;
+        Qt::Orientation orientation;
+        const char* prompt;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {bars().LatitudeSpin(), Qt::Vertical,
+         "Change the geographical latidude of the scene. Key: '1', then 'UP' / 'DOWN'.",
+         "Latitude (+/-)"},
+        {bars().MonthSpin(), Qt::Horizontal,
+         "Change the month in the active 3D view (day = 15). Key: '4', then 'UP' / 'DOWN'.",
+         "Month (-/+)"},
+        {bars().DaySpin(), Qt::Horizontal,
+         "Change the day in the active 3D view. Key: '2', then 'UP' / 'DOWN'.", "Day (-/+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        ASSERT_NE(c.spin, nullptr);
+        EXPECT_EQ(c.spin->Orientation(), c.orientation);
+        EXPECT_EQ(c.spin->statusTip(), QLatin1String(c.prompt));
+        EXPECT_EQ(c.spin->toolTip(), QLatin1String(c.tip));
+        // Without a scene they are disabled, as the other spins of the 3D view.
+        run->main()->Router().RunUpdatePass();
+        EXPECT_FALSE(c.spin->isEnabled());
+    }
+}
+
 TEST_F(ShellBars, ASpinReportsOneStepPerClick) {
     std::vector<int> deltas;
     CSpinButton* spin = bars().TimeSpin();
