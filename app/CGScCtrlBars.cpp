@@ -35,6 +35,7 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace korvel {
 
@@ -77,6 +78,7 @@ int SolarIndex(CGScCtrlBars::SolarWnd which) {
 CGScCtrlBars::CGScCtrlBars(CGScMainFrame& main) : m_main(main) {
     RegisterSunCommands();
     RegisterCollectorWindowCommands();
+    RegisterSiteCommands();
 }
 
 CGScCtrlBars::~CGScCtrlBars() {
@@ -84,8 +86,9 @@ CGScCtrlBars::~CGScCtrlBars() {
     // may call back into it.
     if (m_pStatusBar)
         m_pStatusBar->SetCtrlBars(nullptr);
-    for (CSpinButton* spin : {m_pParSpin, m_pCoordSpin, m_pTParSpin, m_pTimeSpin, m_pElevationSpin,
-                              m_pAzimuthSpin, m_pZoomSpin})
+    for (CSpinButton* spin :
+         {m_pParSpin, m_pCoordSpin, m_pTParSpin, m_pLatitudeSpin, m_pMonthSpin, m_pDaySpin,
+          m_pTimeSpin, m_pElevationSpin, m_pAzimuthSpin, m_pZoomSpin})
         if (spin)
             spin->SetDeltaHandler({});
     for (QComboBox* combo : {m_pTypeCombo, m_pSceneCombo, m_pParCombo, m_pCoordCombo, m_pRefCombo,
@@ -395,6 +398,13 @@ void CGScCtrlBars::BuildShowBar() {
 
 void CGScCtrlBars::BuildView3DBar() {
     QToolBar* bar = NewToolBar(BAND_VIEW3D, ID_TOOLBAR_VIEW3D, QStringLiteral("3D View"));
+    // The site and the date before the time: latitude up / down, month and day left / right.
+    m_pLatitudeSpin = NewSpin(bar, IDC_LATITUDE_SPIN, Qt::Vertical, 23);
+    AddGap(bar, 12);
+    m_pMonthSpin = NewSpin(bar, IDC_MONTH_SPIN, Qt::Horizontal, 36);
+    AddGap(bar, 12);
+    m_pDaySpin = NewSpin(bar, IDC_DAY_SPIN, Qt::Horizontal, 36);
+    AddGap(bar, 12);
     m_pTimeSpin = NewSpin(bar, IDC_TIME_SPIN, Qt::Horizontal, 36);
     AddGap(bar, 12);
     AddButton(bar, ID_VIEW_FROM_SUN);
@@ -408,24 +418,22 @@ void CGScCtrlBars::BuildView3DBar() {
     AddGap(bar, 12);
     m_pZoomSpin = NewSpin(bar, IDC_ZOOM_SPIN, Qt::Vertical, 23);
 
-    // The four spins step the active 3D view. A step is +1 for the right or up arrow: later,
+    // The spins step the active 3D view. A step is +1 for the right or up arrow: north, later,
     // higher, zoomed in; the azimuth spin turns the viewpoint the way the view's rule says.
-    m_pTimeSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnTimeSpin(delta);
-    });
-    m_pElevationSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnElevationSpin(delta);
-    });
-    m_pAzimuthSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnAzimuthSpin(delta);
-    });
-    m_pZoomSpin->SetDeltaHandler([this](int delta) {
-        if (CGScView3D* view = GetActiveView3D())
-            view->OnZoomSpin(delta);
-    });
+    const std::pair<CSpinButton*, void (CGScView3D::*)(int)> steps[] = {
+        {m_pLatitudeSpin, &CGScView3D::OnLatitudeSpin},
+        {m_pMonthSpin, &CGScView3D::OnMonthSpin},
+        {m_pDaySpin, &CGScView3D::OnDaySpin},
+        {m_pTimeSpin, &CGScView3D::OnTimeSpin},
+        {m_pElevationSpin, &CGScView3D::OnElevationSpin},
+        {m_pAzimuthSpin, &CGScView3D::OnAzimuthSpin},
+        {m_pZoomSpin, &CGScView3D::OnZoomSpin},
+    };
+    for (const auto& [spin, step] : steps)
+        spin->SetDeltaHandler([this, step = step](int delta) {
+            if (CGScView3D* view = GetActiveView3D())
+                (view->*step)(delta);
+        });
 }
 
 void CGScCtrlBars::BuildSunBar() {
@@ -433,6 +441,8 @@ void CGScCtrlBars::BuildSunBar() {
     for (int id : {ID_OPEN_BIRD_MODEL, ID_OPEN_CLIMATE, ID_OPEN_SOLAR_DAY, ID_OPEN_SOLAR_YEAR,
                    ID_OPEN_SOLAR_TABLE})
         AddButton(bar, id);
+    AddGap(bar, 12);
+    AddButton(bar, ID_GEOGRAPHY);
 }
 
 bool CGScCtrlBars::CreateBars() {

@@ -152,6 +152,9 @@ public:
     CSpinButton* TParSpin() const { return m_pTParSpin; }
     QComboBox* TColCombo() const { return m_pTColCombo; }
     QLabel* TColStatic() const { return m_pTColStatic; }
+    CSpinButton* LatitudeSpin() const { return m_pLatitudeSpin; }
+    CSpinButton* MonthSpin() const { return m_pMonthSpin; }
+    CSpinButton* DaySpin() const { return m_pDaySpin; }
     CSpinButton* TimeSpin() const { return m_pTimeSpin; }
     CSpinButton* ElevationSpin() const { return m_pElevationSpin; }
     CSpinButton* AzimuthSpin() const { return m_pAzimuthSpin; }
@@ -292,6 +295,25 @@ public:
     double m_dPosStep = 1.0;
     double m_dAngleStep = 3.0;
 
+    // ---- The site of the scene (CGScCtrlBars_Site.cpp) ------------------------------------
+    // The status-bar word for a latitude step refused by the scene's latitude lock.
+    static constexpr const char* kLatitudeLockedText =
+        "The latitude of this scene is locked: clear 'Do not change Latitude by scene "
+        "controls' in the Geography dialog to change it";
+    // The Geography dialog (command 1101, 3D View menu and Sun toolbar) on the active scene:
+    // OK with a new site finishes a site edit; Cancel, no change or bad entries change nothing.
+    void OnGeography();
+    // The latitude key or spin of a view of the document: one degree north (sign > 0) or
+    // south; while the scene's latitude is locked the status bar says why nothing changes.
+    // True when the latitude changed (the site edit is then finished).
+    bool StepLatitude(CGScDoc& document, int sign);
+    // The end of an edit of a document's site: the document is modified, all its views
+    // updated, the 'solar' windows get SCEVT_SITE_CHANGED and the status bar follows.
+    void FinishSiteEdit(CGScDoc& document);
+    // A view of the document shows another day: SCEVT_VIEW_DAY_CHANGED to the 'solar'
+    // windows (the document is not modified).
+    void OnViewDayChanged(CGScDoc& document);
+
     // ---- The Sun toolbar's openers (CGScCtrlBars_Sun.cpp) ----------------------------------
     // Opens a 'solar' window alone in a new frame with the given title and icon: make builds
     // the window as a child of the frame; when it gives none, the frame closes again and the
@@ -312,6 +334,7 @@ public:
 
 private:
     void RegisterSunCommands();
+    void RegisterSiteCommands();
     // The Sun toolbar's openers of the Solar Day and Solar Year windows.
     void RegisterCollectorWindowCommands();
 
@@ -410,6 +433,9 @@ private:
     CSpinButton* m_pTParSpin = nullptr;
     QComboBox* m_pTColCombo = nullptr;
     QLabel* m_pTColStatic = nullptr;
+    CSpinButton* m_pLatitudeSpin = nullptr;
+    CSpinButton* m_pMonthSpin = nullptr;
+    CSpinButton* m_pDaySpin = nullptr;
     CSpinButton* m_pTimeSpin = nullptr;
     CSpinButton* m_pElevationSpin = nullptr;
     CSpinButton* m_pAzimuthSpin = nullptr;

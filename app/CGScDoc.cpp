@@ -118,6 +118,16 @@ bool CGScDoc::LoadClimateFromClimateWindow(const std::string& viewFrameTitle) {
     return true;
 }
 
+bool CGScDoc::StepLatitude(int sign) {
+    CGScCtrlBars* bars = GetCtrlBars();
+    return bars && bars->StepLatitude(*this, sign);
+}
+
+void CGScDoc::OnViewDayChanged() {
+    if (CGScCtrlBars* bars = GetCtrlBars())
+        bars->OnViewDayChanged(*this);
+}
+
 bool CGScDoc::LoadFromFile(const QString& path, QString& error) {
     SceneReadOptions options(MaxTextureExp());
     options.textureFolder = QFile::encodeName(ProgramPaths().textureFolderPath).toStdString();

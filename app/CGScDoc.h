@@ -36,6 +36,10 @@ public:
     // becomes a copy of it, the document is marked modified and the solar windows get the
     // solar-data event.
     bool LoadClimateFromClimateWindow(const std::string& viewFrameTitle) override;
+    // The latitude key and spin of the views, and their new days: handed to the bar manager
+    // (CGScCtrlBars::StepLatitude, CGScCtrlBars::OnViewDayChanged).
+    bool StepLatitude(int sign) override;
+    void OnViewDayChanged() override;
 
     bool OnNewDocument() override;
     bool OnOpenDocument(const QString& path) override;

@@ -146,6 +146,7 @@ void CGScMainFrame::BuildMenus() {
             {ID_LANDSCAPE_COLOR, ID_SPOT_COLOR, ID_LANDSCAPE_REFLECTION, ID_HIDE_LANDSCAPE});
     view->addSeparator();
     view->addAction(CommandAction(ID_SCENE_STRUCTURE));
+    view->addAction(CommandAction(ID_GEOGRAPHY));
 
     QMenu* toolbars = AddMenu(nullptr, QStringLiteral("Toolbars"),
                               {ID_HIDE_TOOLBARS, ID_SHOW_TOOLBARS, kSeparator});

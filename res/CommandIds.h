@@ -12,7 +12,7 @@ enum CommandId : int {
     IDR_MAINFRAME = 130, // main window, Document toolbar, title "Korvel"
     IDR_SCENETYPE = 131, // the scene document template
     AFX_IDS_APP_TITLE = 57344,
-    ID_GEOGRAPHY = 1101, // a dialog no command reaches
+    ID_GEOGRAPHY = 1101, // the Geography dialog (dialog resource 1201)
 
     // Application.
     ID_FOLDER_ARCHITECTURE = 190,

@@ -38,7 +38,7 @@ const CommandText kCommands[] = {
     KV_ENTRY(ID_APP_ABOUT, "About...",
              "Display program information, version number and copyright\nAbout"),
     KV_ENTRY(ID_HTML_HELP, "HTML Help...\tF1", "Display HTML Help\nHelp"),
-    KV_ENTRY(ID_GEOGRAPHY, "",
+    KV_ENTRY(ID_GEOGRAPHY, "Geography...",
              "Open the 'Geography' dialog to set the scene longitude/latitude\nSet "
              "longitude/latitude"),
 

@@ -640,6 +640,23 @@ void DrawSolarTable(QPainter& p) {
     Sun(p, QPointF(3.5, 3.5), 1.1, false);
 }
 
+void DrawGeography(QPainter& p) {
+    // A globe with its meridians and parallels.
+    p.setPen(Pen(kBlue.darker(130), 0.9));
+    p.setBrush(QColor(0xB8, 0xD8, 0xF8));
+    p.drawEllipse(QPointF(8.0, 8.0), 6.5, 6.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Pen(kBlue, 0.7));
+    p.drawEllipse(QPointF(8.0, 8.0), 3.0, 6.5);
+    p.drawLine(QPointF(8.0, 1.5), QPointF(8.0, 14.5));
+    p.drawLine(QPointF(1.5, 8.0), QPointF(14.5, 8.0));
+    for (double y : {4.5, 11.5})
+        p.drawLine(QPointF(8.0 - 5.3, y), QPointF(8.0 + 5.3, y));
+    p.setPen(Pen(kRed, 1.0));
+    p.setBrush(kRed);
+    p.drawEllipse(QPointF(10.5, 5.5), 1.2, 1.2);
+}
+
 struct Picture {
     int id;
     Draw draw;
@@ -689,6 +706,7 @@ const Picture kPictures[] = {
     {ID_OPEN_SOLAR_DAY, DrawSolarDay, nullptr},
     {ID_OPEN_SOLAR_YEAR, DrawSolarYear, nullptr},
     {ID_OPEN_SOLAR_TABLE, DrawSolarTable, nullptr},
+    {ID_GEOGRAPHY, DrawGeography, nullptr},
 };
 
 const Picture* FindPicture(int id) {

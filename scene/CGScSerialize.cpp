@@ -9,6 +9,7 @@
 #include "framework/archive/CRuntimeClass.h"
 #include "scene/CGOb.h"
 #include "scene/CGSc.h"
+#include "scene/SceneSite.h"
 
 namespace korvel {
 
@@ -21,10 +22,10 @@ constexpr int kSceneSchema = 5;
 // parent and reference frame, shift, angles and origin, flags and two colours.
 constexpr std::size_t kMinObjectRecordBytes = 2 + 2 + 4 + 4 + 9 * 8 + 4 + 6 * 4;
 
-// Ranges of the site that a scene file may bring.
-constexpr double kMaxLatitude = 90.0;
-constexpr double kMaxLongitude = 180.0;
-constexpr double kMaxTimeZone = 24.0;
+// Ranges of the site that a scene file may bring: those of the site controls.
+constexpr double kMaxLatitude = kSiteMaxLatitude;
+constexpr double kMaxLongitude = kSiteMaxLongitude;
+constexpr double kMaxTimeZone = kSiteMaxTimeZone;
 constexpr int kFirstMarchDay = 1;
 constexpr int kLastMarchDay = 31;
 // The collector efficiency, as the efficiency dialog bounds it.

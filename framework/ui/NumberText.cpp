@@ -2,12 +2,15 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <climits>
 #include <clocale>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <system_error>
 #include <vector>
 
 namespace korvel {
@@ -68,6 +71,23 @@ bool ParseLeadingDouble(const QString& text, double& value) {
         return false;
     value = v;
     return true;
+}
+
+bool ParseWholeDouble(const QString& text, double& value) {
+    const QByteArray bytes = text.trimmed().toUtf8();
+    const char* begin = bytes.constData();
+    char* end = nullptr;
+    const double v = strtod_l(begin, &end, CLocale());
+    if (bytes.isEmpty() || end != begin + bytes.size() || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
+QString ShortestNumberText(double value) {
+    char buf[64];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value);
+    return QString::fromLatin1(buf, r.ec == std::errc() ? int(r.ptr - buf) : 0);
 }
 
 bool ParseLeadingLong(const QString& text, long& value) {

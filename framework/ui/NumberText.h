@@ -18,6 +18,13 @@ bool ParseLeadingDouble(const QString& text, double& value);
 // strtol (base 10) in the C locale, with the same rules; out-of-range values are clamped to the
 // long range, as strtol does.
 bool ParseLeadingLong(const QString& text, long& value);
+// strtod in the C locale on the whole text: blanks around the number are allowed, anything
+// else is not ("12.5abc" and "" are no numbers); the number must be finite. False, and value
+// untouched, when the text is no such number.
+bool ParseWholeDouble(const QString& text, double& value);
+// The shortest text of a finite value that ParseWholeDouble reads back as the same value
+// ("47.5", "0.1", "-1e-07").
+QString ShortestNumberText(double value);
 // atoi: the leading integer, or 0 when there is none (clamped to the int range).
 int AtoiC(const QString& text);
 

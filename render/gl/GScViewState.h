@@ -6,6 +6,10 @@ namespace korvel {
 // viewpoint. The status bar and the solar windows read it; the drawing takes it as it is.
 struct GScViewState {
     static constexpr int kDefaultDay = 80;
+    static constexpr int kMinDay = 1;
+    static constexpr int kMaxDay = 365;
+    // The day the month steps go to.
+    static constexpr int kMonthStepDayOfMonth = 15;
     static constexpr int kDefaultAzimuth = 150;
     static constexpr int kDefaultElevation = 45;
     static constexpr int kDefaultZoom = 8;
@@ -18,7 +22,7 @@ struct GScViewState {
     static constexpr int kMaxTimeMin = 720;
     static constexpr int kTimeStep = 10;
 
-    // Day of the year (1..365); no command changes it.
+    // Day of the year (1..365), stepped by the day and month keys and spins.
     int m_nDay = kDefaultDay;
     // Minutes from solar noon, -720..720 in steps of 10, and the same in hours.
     int m_nTimeMin = 0;

@@ -91,6 +91,30 @@ void StepAzimuth(GScViewState& view, int degrees) {
     view.m_nAzimuth = static_cast<int>(a);
 }
 
+bool StepDay(GScViewState& view, int sign) {
+    if (sign == 0) {
+        return false;
+    }
+    constexpr int kDays = GScViewState::kMaxDay - GScViewState::kMinDay + 1;
+    // A day out of the calendar (none of the program's) steps from its nearest end.
+    const int day = std::clamp(view.m_nDay, GScViewState::kMinDay, GScViewState::kMaxDay);
+    const int next = day + (sign > 0 ? 1 : -1);
+    view.m_nDay = (next - GScViewState::kMinDay + kDays) % kDays + GScViewState::kMinDay;
+    return true;
+}
+
+bool StepMonth(GScViewState& view, int sign) {
+    if (sign == 0) {
+        return false;
+    }
+    const int month = MonthDayOfDoy(view.m_nDay).month;
+    const int next = (month - 1 + (sign > 0 ? 1 : 11)) % 12 + 1;
+    const int day = DayOfYear(next, GScViewState::kMonthStepDayOfMonth);
+    const bool changed = day != view.m_nDay;
+    view.m_nDay = day;
+    return changed;
+}
+
 bool StepElevation(GScViewState& view, int degrees) {
     const long long sum = static_cast<long long>(view.m_nElevation) + degrees;
     const int e = static_cast<int>(
@@ -161,11 +185,29 @@ ViewKeyResult HandleViewKey(ViewKey key, bool ctrl, const ViewGuard& guard, GScV
         break;
     }
     case ViewKey::Up:
-    case ViewKey::Down:
-        if (modes.m_nKeyMode == KEYMODE_VIEWPOINT) {
-            r.redraw = StepElevation(view, key == ViewKey::Up ? kAngleStep : -kAngleStep);
+    case ViewKey::Down: {
+        const int sign = key == ViewKey::Up ? 1 : -1;
+        switch (modes.m_nKeyMode) {
+        case KEYMODE_VIEWPOINT:
+            r.redraw = StepElevation(view, sign * kAngleStep);
+            break;
+        case KEYMODE_LATITUDE:
+            r.action = ViewKeyAction::StepLatitude;
+            r.latitudeSign = sign;
+            break;
+        case KEYMODE_TIME:
+            r.dayChanged = StepDay(view, sign);
+            r.redraw = r.dayChanged;
+            break;
+        case KEYMODE_MONTH:
+            r.dayChanged = StepMonth(view, sign);
+            r.redraw = r.dayChanged;
+            break;
+        default:
+            break;
         }
         break;
+    }
     case ViewKey::Digit0:
         if (ctrl) {
             r.action = ViewKeyAction::ResetAppearance;
@@ -236,7 +278,22 @@ ViewSpinResult HandleViewSpin(int id, int delta, const ViewGuard& guard, GScView
     if (!guard.Passes() || delta == 0) {
         return r;
     }
+    const int sign = delta > 0 ? 1 : -1;
     switch (id) {
+    case IDC_LATITUDE_SPIN:
+        modes.m_nKeyMode = KEYMODE_LATITUDE;
+        r.latitudeSign = sign;
+        break;
+    case IDC_MONTH_SPIN:
+        modes.m_nKeyMode = KEYMODE_MONTH;
+        r.dayChanged = StepMonth(view, sign);
+        r.redraw = r.dayChanged;
+        break;
+    case IDC_DAY_SPIN:
+        modes.m_nKeyMode = KEYMODE_TIME;
+        r.dayChanged = StepDay(view, sign);
+        r.redraw = r.dayChanged;
+        break;
     case IDC_TIME_SPIN:
         modes.m_nKeyMode = KEYMODE_TIME;
         r.timeChanged = StepTime(view, delta < 0 ? -kTimeStep : kTimeStep);
@@ -297,15 +354,17 @@ std::optional<ViewCommandState> ViewCommandStateOf(int id, const ViewGuard& guar
     switch (id) {
     case ID_VIEW_FROM_SUN:
         return ViewCommandState{g, view.m_bViewFromSun};
+    case IDC_LATITUDE_SPIN:
+    case IDC_MONTH_SPIN:
+    case IDC_DAY_SPIN:
     case IDC_TIME_SPIN:
     case IDC_ZOOM_SPIN:
+        // The latitude spin stays enabled while the latitude is locked: a click says why
+        // nothing changes.
         return ViewCommandState{g, false};
     case IDC_ELEVATION_SPIN:
     case IDC_AZIMUTH_SPIN:
         return ViewCommandState{g && !view.m_bViewFromSun, false};
-    case IDC_LATITUDE_SPIN:
-    case IDC_MONTH_SPIN:
-    case IDC_DAY_SPIN:
     case IDC_SUN_ELEVATION_SPIN:
     case IDC_SUN_AZIMUTH_SPIN:
         return ViewCommandState{false, false}; // no handler: they stay disabled

@@ -18,10 +18,10 @@ struct GScViewState;
 
 // What the arrow keys change.
 enum KeyMode : int {
-    KEYMODE_LATITUDE = 0,  // key '1': nothing
-    KEYMODE_TIME = 1,      // key '2': LEFT / RIGHT step the time
+    KEYMODE_LATITUDE = 0,  // key '1': UP / DOWN step the scene's latitude
+    KEYMODE_TIME = 1,      // key '2': LEFT / RIGHT step the time, UP / DOWN the day
     KEYMODE_VIEWPOINT = 2, // key '3': LEFT / RIGHT the azimuth, UP / DOWN the elevation
-    KEYMODE_MONTH = 3,     // key '4': LEFT / RIGHT step the time
+    KEYMODE_MONTH = 3,     // key '4': LEFT / RIGHT step the time, UP / DOWN the month
 };
 
 // The view's own switches beside GScViewState.
@@ -108,14 +108,22 @@ enum class ViewKeyAction {
     LoadClimate,
     // F12: GLInfoText in an OK box.
     ShowGLInfo,
+    // '1' then UP / DOWN, and the latitude spin: the scene's latitude by latitudeSign
+    // degrees, unless it is locked; a change marks the document modified, updates all
+    // views and tells the 'solar' windows.
+    StepLatitude,
 };
 
 struct ViewKeyResult {
     bool guardPassed = false; // false: nothing happened (default processing only)
     bool redraw = false;      // redraw this view now
     bool timeChanged = false; // refresh the time and sun panes of the status bar
+    // The view's day changed: the 'solar' windows are told (it is view state, the
+    // document stays unmodified).
+    bool dayChanged = false;
     ViewKeyAction action = ViewKeyAction::None;
     std::uint32_t displayOption = 0; // with ToggleDisplayOption
+    int latitudeSign = 0;            // with StepLatitude: +1 north, -1 south
 };
 
 // One key press (ctrl: the Control key is held). Every key also gets the default
@@ -130,6 +138,12 @@ bool StepTime(GScViewState& view, int minutes);
 // 360 - |degrees| (so steps of 3 from 150 run through the multiples of 3 from 0 to 360,
 // both ends included). A step larger than a full turn is taken modulo 360.
 void StepAzimuth(GScViewState& view, int degrees);
+// The day of the year moves by one up (sign > 0) or down (sign < 0), from 365 on to 1 and
+// from 1 back to 365. True when it moved (a zero sign does nothing).
+bool StepDay(GScViewState& view, int sign);
+// The day becomes the 15th of the month after (sign > 0) or before (sign < 0) the month of
+// the current day, from December on to January and back. True when it moved.
+bool StepMonth(GScViewState& view, int sign);
 // The elevation moves by degrees within -90..90. True when it changed.
 bool StepElevation(GScViewState& view, int degrees);
 // The zoom index moves by one up (sign > 0) or down (sign < 0) within 0..24. True when
@@ -148,10 +162,15 @@ bool HandleViewWheel(int delta, bool cursorInView, const ViewGuard& guard, GScVi
 struct ViewSpinResult {
     bool redraw = false;
     bool timeChanged = false;
+    bool dayChanged = false; // as ViewKeyResult::dayChanged
+    // The latitude spin: the scene's latitude is to step by this sign (as the key's
+    // ViewKeyAction::StepLatitude); 0 otherwise.
+    int latitudeSign = 0;
 };
-// A delta notification of spin `id` of the 3D View toolbar (time, elevation, azimuth and
-// zoom; the others have no handler). A zero delta does nothing; the elevation and
-// azimuth spins do nothing in View from Sun.
+// A delta notification of spin `id` of the 3D View toolbar (latitude, month, day, time,
+// elevation, azimuth and zoom; the two sun spins have no handler). A step is +1 for the up
+// or right arrow. Each spin does what its key does and selects that key's mode. A zero delta
+// does nothing; the elevation and azimuth spins do nothing in View from Sun.
 ViewSpinResult HandleViewSpin(int id, int delta, const ViewGuard& guard, GScViewState& view,
                               View3DModes& modes);
 

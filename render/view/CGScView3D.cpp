@@ -236,6 +236,30 @@ void CGScView3D::OnSpin(int id, int delta) {
     const ViewSpinResult result = HandleViewSpin(id, delta, Guard(), m_view, m_modes);
     if (result.redraw)
         RedrawNow();
+    AfterStep(result.latitudeSign, result.dayChanged);
+}
+
+void CGScView3D::AfterStep(int latitudeSign, bool dayChanged) {
+    IGScDocument* doc = GetSceneDocument();
+    if (!doc)
+        return;
+    // A new latitude updates every view of the document, this one too.
+    if (latitudeSign != 0)
+        doc->StepLatitude(latitudeSign);
+    if (dayChanged)
+        doc->OnViewDayChanged();
+}
+
+void CGScView3D::OnLatitudeSpin(int delta) {
+    OnSpin(IDC_LATITUDE_SPIN, delta);
+}
+
+void CGScView3D::OnMonthSpin(int delta) {
+    OnSpin(IDC_MONTH_SPIN, delta);
+}
+
+void CGScView3D::OnDaySpin(int delta) {
+    OnSpin(IDC_DAY_SPIN, delta);
 }
 
 void CGScView3D::OnTimeSpin(int delta) {
@@ -270,6 +294,8 @@ void CGScView3D::keyPressEvent(QKeyEvent* event) {
         RedrawNow();
     if (result.guardPassed)
         CarryOut(result);
+    if (result.dayChanged)
+        AfterStep(0, true);
     QOpenGLWidget::keyPressEvent(event);
     // A key the view took does not go on to the frame and the MDI area (which would scroll).
     if (result.guardPassed && key != ViewKey::Other)
@@ -306,6 +332,9 @@ void CGScView3D::CarryOut(const ViewKeyResult& result) {
         break;
     case ViewKeyAction::ShowGLInfo:
         ShowGLInfo();
+        break;
+    case ViewKeyAction::StepLatitude:
+        AfterStep(result.latitudeSign, false);
         break;
     }
 }

@@ -27,10 +27,12 @@ class IGScDocument;
 // document's scene with the drawing core, lit by the sun of that state. Every GL call runs
 // with the view's context current only for that operation.
 //
-// Input: the keys select what the arrow keys change (key modes), step the time, the viewpoint
-// and the zoom, and toggle the scene's display options; the wheel and the four spins of the
-// 3D View toolbar zoom and step too. All of it is ignored while the scene is empty, the frame
-// is minimized or a drawing runs (ViewKeys.h holds the rules).
+// Input: the keys select what the arrow keys change (key modes), step the time, the day, the
+// month, the scene's latitude, the viewpoint and the zoom, and toggle the scene's display
+// options; the wheel and the spins of the 3D View toolbar zoom and step too. A new day is
+// the view's own (the document stays unmodified); the 'solar' windows are told of it. All of it is
+// ignored while the scene is empty, the frame is minimized or a drawing runs (ViewKeys.h holds the
+// rules).
 class CGScView3D : public QOpenGLWidget, public CView {
 public:
     explicit CGScView3D(QWidget* parent = nullptr);
@@ -74,8 +76,11 @@ public:
     // drawing runs.
     ViewGuard Guard() const;
 
-    // A step of the time, elevation, azimuth or zoom spin of the 3D View toolbar: +1 for its
-    // up or right arrow, -1 for the other.
+    // A step of the latitude, month, day, time, elevation, azimuth or zoom spin of the 3D
+    // View toolbar: +1 for its up or right arrow, -1 for the other.
+    void OnLatitudeSpin(int delta);
+    void OnMonthSpin(int delta);
+    void OnDaySpin(int delta);
     void OnTimeSpin(int delta);
     void OnElevationSpin(int delta);
     void OnAzimuthSpin(int delta);
@@ -133,6 +138,9 @@ protected:
 
 private:
     void OnSpin(int id, int delta);
+    // What a key or spin leaves to the view beside the redraw: the latitude step and the
+    // report of a new day.
+    void AfterStep(int latitudeSign, bool dayChanged);
     // The scene's textures, for the texture-link commands.
     SceneTextureFacts TextureFacts() const;
     // Binds a texture-link command: it runs on the view's scene while the view takes input.

@@ -6,8 +6,9 @@ namespace korvel {
 
 class CGSc;
 
-// What the 3D view needs of the document it shows: its scene, the flag of slow drawings and
-// the climate key. The scene document of the application implements it.
+// What the 3D view needs of the document it shows: its scene, the flag of slow drawings, the
+// climate key, the latitude step and the report of a new day. The scene document of the
+// application implements it.
 class IGScDocument {
 public:
     virtual ~IGScDocument() = default;
@@ -24,6 +25,18 @@ public:
         (void)viewFrameTitle;
         return false;
     }
+
+    // The latitude key ('1' then UP / DOWN) or spin of a view: the scene's latitude one degree
+    // north (sign > 0) or south, unless the scene's latitude is locked. True when it changed
+    // (the document is then modified, its views updated and the 'solar' windows told). The
+    // base does nothing.
+    virtual bool StepLatitude(int sign) {
+        (void)sign;
+        return false;
+    }
+    // A view of this document shows another day (a day or month step): the 'solar' windows
+    // that follow the active view are told. The base does nothing.
+    virtual void OnViewDayChanged() {}
 };
 
 } // namespace korvel

@@ -16,7 +16,13 @@ enum SceneEvent : int {
     SCEVT_COORD_STEPPED = 160,
     SCEVT_VISIBILITY_CHANGED = 171,
     SCEVT_SHADOWER_CHANGED = 172,
+    // The site of the scene (Geography dialog, latitude key and spin): the windows rebuild.
+    SCEVT_SITE_CHANGED = 180,
     SCEVT_SCENE_FRAME_CHANGED = 190,
+    // The day of the active 3D view (day and month keys and spins): read like a change of
+    // the scene frame, so the Solar Day window rebuilds for the new day and the Solar Year
+    // window takes the view's new day for setting the scene's sun back.
+    SCEVT_VIEW_DAY_CHANGED = 195,
     SCEVT_SCENE_FRAME_CLOSED = 200,
     SCEVT_REPAINT = 320,
     SCEVT_SOLAR_DATA_CHANGED = 411,

@@ -4,9 +4,18 @@
 
 namespace korvel {
 
+namespace {
+
+// The events after which the active scene frame or its view's day may be another.
+bool IsFrameOrDayEvent(int code) {
+    return code == SCEVT_SCENE_FRAME_CHANGED || code == SCEVT_VIEW_DAY_CHANGED ||
+           code == SCEVT_SCENE_FRAME_CLOSED;
+}
+
+} // namespace
+
 SolarEventAction SolarDayEventAction(int code, bool hasScene, bool sameScene, bool sameDay) {
-    if ((code == SCEVT_SCENE_FRAME_CHANGED || code == SCEVT_SCENE_FRAME_CLOSED) && hasScene &&
-        sameScene && sameDay)
+    if (IsFrameOrDayEvent(code) && hasScene && sameScene && sameDay)
         return SolarEventAction::Repaint;
     if (code == SCEVT_SOLAR_DATA_CHANGED && hasScene && sameScene)
         return SolarEventAction::Efficiency;
@@ -16,8 +25,7 @@ SolarEventAction SolarDayEventAction(int code, bool hasScene, bool sameScene, bo
 SolarEventAction SolarYearEventAction(int code, bool hasScene, bool sameScene) {
     if (code == SCEVT_REPAINT)
         return SolarEventAction::Repaint;
-    if ((code == SCEVT_SCENE_FRAME_CHANGED || code == SCEVT_SCENE_FRAME_CLOSED) && hasScene &&
-        sameScene)
+    if (IsFrameOrDayEvent(code) && hasScene && sameScene)
         return SolarEventAction::Repaint;
     if (code == SCEVT_SOLAR_DATA_CHANGED && hasScene && sameScene)
         return SolarEventAction::Efficiency;

@@ -13,12 +13,12 @@ enum class SolarEventAction : int {
     Rebuild = 2,    // rebuild the collector system, run the shading, recompute
 };
 
-// The Solar Day window: 190 and 200 with the same scene and a 3D view showing the window's
-// day only repaint; 411 takes the efficiency while a scene is there; every other code, and
+// The Solar Day window: 190, 195 and 200 with the same scene and a 3D view showing the
+// window's day only repaint; 411 takes the efficiency while a scene is there; every other code, and
 // every code that leaves no scene behind, rebuilds (without a scene the system is cleared).
 SolarEventAction SolarDayEventAction(int code, bool hasScene, bool sameScene, bool sameDay);
 
-// The Solar Year window: 190 and 200 with the same scene, and 320 always, only repaint; 411
+// The Solar Year window: 190, 195 and 200 with the same scene, and 320 always, only repaint; 411
 // takes the efficiency while a scene is there; every other code rebuilds, and so does any
 // code but 320 that leaves no scene behind.
 SolarEventAction SolarYearEventAction(int code, bool hasScene, bool sameScene);

@@ -12,6 +12,7 @@
 #include "app/SceneEvents.h"
 #include "framework/ui/CMultiDocTemplate.h"
 #include "framework/ui/CScriptedDialogs.h"
+#include "framework/ui/CView.h"
 #include "framework/ui/WindowSize.h"
 #include "render/view/ViewGLProbe.h"
 #include "res/CommandIds.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -203,6 +205,22 @@ private:
     }
 
     QTemporaryDir m_dir;
+};
+
+// A key pressed and released on a widget.
+inline void SendKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// A view of a document that counts its updates.
+class CountingView : public QWidget, public CView {
+public:
+    CountingView() : CView(this) {}
+    void OnUpdate(CView*, long, CObject*) override { ++updates; }
+    int updates = 0;
 };
 
 // A 'solar' window that logs the scene events it receives.

@@ -118,9 +118,10 @@ TEST_F(ShellBars, EveryToolbarHoldsItsControlsInOrder) {
          ctl(245, combo(bars().TColCombo())), "gap 12", ctl(246, 22), "gap 12", "btn 32831"},
         {"btn 32818", "btn 32819", "btn 32820", "btn 32821", "btn 32822", "btn 32896", "btn 32823",
          "btn 32824", "btn 32825", "btn 32826"},
-        {ctl(160, 36), "gap 12", "btn 156", "gap 12", ctl(161, 23), "gap 12", ctl(162, 36),
-         "gap 12", "btn 32874", "btn 32875", "gap 12", ctl(163, 23)},
-        {"btn 32841", "btn 32842", "btn 32843", "btn 32844", "btn 32845"},
+        {ctl(157, 23), "gap 12", ctl(158, 36), "gap 12", ctl(159, 36), "gap 12", ctl(160, 36),
+         "gap 12", "btn 156", "gap 12", ctl(161, 23), "gap 12", ctl(162, 36), "gap 12", "btn 32874",
+         "btn 32875", "gap 12", ctl(163, 23)},
+        {"btn 32841", "btn 32842", "btn 32843", "btn 32844", "btn 32845", "gap 12", "btn 1101"},
     };
     for (int band = 0; band < CGScCtrlBars::BAND_COUNT; ++band) {
         SCOPED_TRACE("band " + std::to_string(band));
@@ -164,9 +165,10 @@ TEST_F(ShellBars, EveryToolbarHoldsItsControlsInOrder) {
 
     // Spins: 16 x 22 upright, 32 x 18 lying.
     for (CSpinButton* spin : {bars().ParSpin(), bars().CoordSpin(), bars().TParSpin(),
-                              bars().ElevationSpin(), bars().ZoomSpin()})
+                              bars().LatitudeSpin(), bars().ElevationSpin(), bars().ZoomSpin()})
         EXPECT_EQ(spin->size(), QSize(16, 22));
-    for (CSpinButton* spin : {bars().TimeSpin(), bars().AzimuthSpin()})
+    for (CSpinButton* spin :
+         {bars().MonthSpin(), bars().DaySpin(), bars().TimeSpin(), bars().AzimuthSpin()})
         EXPECT_EQ(spin->size(), QSize(32, 18));
 }
 
@@ -388,6 +390,35 @@ TEST_F(ShellBars, TheCoordinateTextsAnswerOutOfRange) {
     for (int k : {-1, 9, 100}) {
         EXPECT_EQ(GetCoordName(k), "coordinate ?");
         EXPECT_EQ(GetCoordDescription(k), "coordinate description ?");
+    }
+}
+
+TEST_F(ShellBars, TheSiteAndDateSpinsCarryTheirPromptsAndTooltips) {
+    struct Case {
+        CSpinButton* spin;
+        Qt::Orientation orientation;
+        const char* prompt;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {bars().LatitudeSpin(), Qt::Vertical,
+         "Change the geographical latidude of the scene. Key: '1', then 'UP' / 'DOWN'.",
+         "Latitude (+/-)"},
+        {bars().MonthSpin(), Qt::Horizontal,
+         "Change the month in the active 3D view (day = 15). Key: '4', then 'UP' / 'DOWN'.",
+         "Month (-/+)"},
+        {bars().DaySpin(), Qt::Horizontal,
+         "Change the day in the active 3D view. Key: '2', then 'UP' / 'DOWN'.", "Day (-/+)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tip);
+        ASSERT_NE(c.spin, nullptr);
+        EXPECT_EQ(c.spin->Orientation(), c.orientation);
+        EXPECT_EQ(c.spin->statusTip(), QLatin1String(c.prompt));
+        EXPECT_EQ(c.spin->toolTip(), QLatin1String(c.tip));
+        // Without a scene they are disabled, as the other spins of the 3D view.
+        run->main()->Router().RunUpdatePass();
+        EXPECT_FALSE(c.spin->isEnabled());
     }
 }
 

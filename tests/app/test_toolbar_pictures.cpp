@@ -107,7 +107,7 @@ TEST_F(ToolbarPictures, EveryButtonShowsAPictureOfItsOwn) {
             EXPECT_EQ(action->statusTip(), texts.Prompt(id));
         }
     }
-    EXPECT_EQ(buttons, 42);
+    EXPECT_EQ(buttons, 43);
 
     const QByteArray sheetPath = qgetenv("KORVEL_PICTURE_SHEET");
     if (!sheetPath.isEmpty()) {

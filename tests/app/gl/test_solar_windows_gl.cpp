@@ -17,13 +17,6 @@
 namespace korvel::test {
 namespace {
 
-void Key(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
-
 void Flush() {
     Pump();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -87,7 +80,7 @@ TEST_F(SolarWindowsGL, ClimateExchangeWithTheLatestActiveScene) {
     // 'F', Yes: the window takes the scene's latitude and climate.
     scene.Climate().SetMonthly(0, ATM_PROB, 0.1);
     run->dialogs->PushAnswer(IDialogs::Answer::Yes);
-    Key(climate, Qt::Key_F);
+    SendKey(climate, Qt::Key_F);
     EXPECT_EQ(g_climateWndLatitude.value, 61.0);
     EXPECT_EQ(g_climateWndClimate, scene.Climate());
     ASSERT_EQ(run->dialogs->Messages().size(), 1u);
@@ -98,29 +91,29 @@ TEST_F(SolarWindowsGL, ClimateExchangeWithTheLatestActiveScene) {
 
     // 'T', No then Yes: the scene takes the window's climate, the document is modified and
     // event 411 reaches the Solar Day and Solar Year windows.
-    Key(climate, Qt::Key_Right); // January
-    Key(climate, Qt::Key_Up);    // its Dcs one step up
+    SendKey(climate, Qt::Key_Right); // January
+    SendKey(climate, Qt::Key_Up);    // its Dcs one step up
     ASSERT_NE(g_climateWndClimate, scene.Climate());
     run->dialogs->PushAnswer(IDialogs::Answer::No);
-    Key(climate, Qt::Key_T);
+    SendKey(climate, Qt::Key_T);
     EXPECT_NE(g_climateWndClimate, scene.Climate());
     EXPECT_FALSE(doc->IsModified());
     run->dialogs->PushAnswer(IDialogs::Answer::Yes);
-    Key(climate, Qt::Key_T);
+    SendKey(climate, Qt::Key_T);
     EXPECT_EQ(g_climateWndClimate, scene.Climate());
     EXPECT_EQ(scene.GetLatitude(), 61.0);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(run->TakeEvents(), std::vector<int>{411});
 
     // The 3D view's 'C' key loads the window's climate into the scene.
-    Key(climate, Qt::Key_Up);
+    SendKey(climate, Qt::Key_Up);
     ASSERT_NE(g_climateWndClimate, scene.Climate());
     doc->SetModifiedFlag(false);
     run->Activate(sceneFrame);
     run->TakeEvents();
     run->dialogs->Clear();
     run->dialogs->PushAnswer(IDialogs::Answer::Yes);
-    Key(sceneFrame->GetView3D(), Qt::Key_C);
+    SendKey(sceneFrame->GetView3D(), Qt::Key_C);
     ASSERT_EQ(run->dialogs->Messages().size(), 1u);
     EXPECT_TRUE(run->dialogs->Messages()[0].contains(QStringLiteral("Climate and Irradiance")));
     EXPECT_EQ(scene.Climate(), g_climateWndClimate);
@@ -135,7 +128,7 @@ TEST_F(SolarWindowsGL, LineWidthCommandReachesEveryPlotWindow) {
     ASSERT_TRUE(Execute(ID_OPEN_CLIMATE));
     auto* bird = dynamic_cast<CWndFunc*>(run->bars().GetSolarWindow(CGScCtrlBars::SolarWnd::Bird));
     ASSERT_TRUE(bird);
-    Key(Climate(), Qt::Key_W); // this window only: 3
+    SendKey(Climate(), Qt::Key_W); // this window only: 3
     EXPECT_EQ(Climate()->LineWidth(), 3);
     EXPECT_EQ(bird->LineWidth(), 2);
     ASSERT_TRUE(Execute(ID_LINE_WIDTH)); // from the active (Climate) window: 1 everywhere
@@ -179,8 +172,8 @@ TEST_F(SolarWindowsGL, ClosingScenesAndQuittingWithEveryWindowOpen) {
             Flush();
             EXPECT_EQ(GetActiveScene(), nullptr);
             run->dialogs->Clear();
-            Key(Climate(), Qt::Key_F); // no scene: nothing asked
-            Key(Climate(), Qt::Key_T);
+            SendKey(Climate(), Qt::Key_F); // no scene: nothing asked
+            SendKey(Climate(), Qt::Key_T);
             EXPECT_TRUE(run->dialogs->Requests().empty());
             run->bars().GetSolarFrame(CGScCtrlBars::SolarWnd::Climate)->close();
             Flush();

@@ -29,14 +29,6 @@
 namespace korvel::test {
 namespace {
 
-// A view of the document that counts its updates.
-class CountingView : public QWidget, public CView {
-public:
-    CountingView() : CView(this) {}
-    void OnUpdate(CView*, long, CObject*) override { ++updates; }
-    int updates = 0;
-};
-
 // A Climate and Irradiance window as far as the climate key needs it.
 class FakeClimateWnd : public QWidget, public IClimateSource {
 public:
@@ -44,13 +36,6 @@ public:
     QString GetClimateFrameTitle() const override { return QStringLiteral("Climate"); }
     CClimate climate;
 };
-
-void Key(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 class ViewInput : public ::testing::Test {
 protected:
@@ -141,7 +126,7 @@ TEST_F(ViewInput, KeysStepTheViewAndTheStatusBarFollows) {
     ASSERT_TRUE(status);
     int n = 0;
     for (const Step& s : steps) {
-        Key(view, s.key, s.modifiers);
+        SendKey(view, s.key, s.modifiers);
         UpdatePass();
         SCOPED_TRACE(n++);
         EXPECT_EQ(view->m_nZoom, s.zoom);
@@ -163,16 +148,16 @@ TEST_F(ViewInput, LettersToggleDisplayOptionsInEveryViewWithoutModifying) {
         SCOPED_TRACE(k.letter);
         const std::uint32_t before = scene.GetDisplayOptions();
         const int updates = Counter().updates;
-        Key(view, Qt::Key_A + (k.letter - 'A'));
+        SendKey(view, Qt::Key_A + (k.letter - 'A'));
         EXPECT_EQ(scene.GetDisplayOptions(), before ^ k.option);
         EXPECT_EQ(Counter().updates, updates + 1);
-        Key(view, Qt::Key_A + (k.letter - 'A'));
+        SendKey(view, Qt::Key_A + (k.letter - 'A'));
         EXPECT_EQ(scene.GetDisplayOptions(), before);
     }
     Pump();
     EXPECT_FALSE(doc->IsModified());
     // 'I' switches the sun marks of this view only.
-    Key(view, Qt::Key_I);
+    SendKey(view, Qt::Key_I);
     EXPECT_TRUE(view->m_bSunMarks);
     EXPECT_EQ(Counter().updates, 2 * int(kDisplayToggleKeys.size()));
 }
@@ -181,12 +166,12 @@ TEST_F(ViewInput, CtrlZeroResetsTheAppearanceAndPlainZeroTheViewpoint) {
     CGSc& scene = doc->GetScene();
     scene.StoreDisplayOptions(GSC_SHOW_POINTS);
     view->m_nAzimuth = 30;
-    Key(view, Qt::Key_0);
+    SendKey(view, Qt::Key_0);
     EXPECT_EQ(view->m_nAzimuth, 150);
     EXPECT_EQ(scene.GetDisplayOptions(), GSC_SHOW_POINTS);
     EXPECT_FALSE(doc->IsModified());
 
-    Key(view, Qt::Key_0, Qt::ControlModifier);
+    SendKey(view, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(scene.GetDisplayOptions(), GSC_DEFAULT_OPTIONS);
     EXPECT_TRUE(doc->IsModified());
 }
@@ -199,7 +184,7 @@ TEST_F(ViewInput, CtrlRAsksAndRepairsBrokenParentLinksInEveryView) {
 
     // No: nothing changes.
     run->dialogs->PushAnswer(IDialogs::Answer::No);
-    Key(view, Qt::Key_R, Qt::ControlModifier);
+    SendKey(view, Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(run->dialogs->Requests().size(), 1u);
     EXPECT_EQ(run->dialogs->Requests()[0].text,
               QStringLiteral("Tree of object Families:\n1 invalid reference(s)\nDo you want to "
@@ -212,7 +197,7 @@ TEST_F(ViewInput, CtrlRAsksAndRepairsBrokenParentLinksInEveryView) {
     // Yes: repaired, modified, every view updated; the display option R is not toggled.
     const std::uint32_t options = scene.GetDisplayOptions();
     run->dialogs->PushAnswer(IDialogs::Answer::Yes);
-    Key(view, Qt::Key_R, Qt::ControlModifier);
+    SendKey(view, Qt::Key_R, Qt::ControlModifier);
     EXPECT_EQ(scene.CheckParentLinks(false), 0);
     EXPECT_EQ(scene.GetObjectAt(1)->GetParentIndex(), -1);
     EXPECT_TRUE(doc->IsModified());
@@ -220,7 +205,7 @@ TEST_F(ViewInput, CtrlRAsksAndRepairsBrokenParentLinksInEveryView) {
     EXPECT_EQ(scene.GetDisplayOptions(), options);
 
     // All valid now: an OK box.
-    Key(view, Qt::Key_R, Qt::ControlModifier);
+    SendKey(view, Qt::Key_R, Qt::ControlModifier);
     ASSERT_EQ(run->dialogs->Requests().size(), 3u);
     EXPECT_EQ(run->dialogs->Requests()[2].text,
               QStringLiteral("Tree of object Families:\nAll references are valid"));
@@ -232,7 +217,7 @@ TEST_F(ViewInput, CtrlRAsksAndRepairsBrokenParentLinksInEveryView) {
 TEST_F(ViewInput, F12ShowsTheGraphicsSystem) {
     view->RedrawNow();
     Pump();
-    Key(view, Qt::Key_F12);
+    SendKey(view, Qt::Key_F12);
     const std::vector<QString> messages = run->dialogs->Messages();
     ASSERT_EQ(messages.size(), 1u);
     const QString& text = messages[0];
@@ -256,12 +241,12 @@ TEST_F(ViewInput, TheClimateKeyLoadsTheClimateWindowsTable) {
     run->bars().SetSolarWindow(CGScCtrlBars::SolarWnd::Climate, nullptr, &climateWnd);
 
     // Closed window: nothing.
-    Key(view, Qt::Key_C);
+    SendKey(view, Qt::Key_C);
     EXPECT_TRUE(run->dialogs->Requests().empty());
 
     g_bClimateWndOpen = true;
     run->dialogs->PushAnswer(IDialogs::Answer::No);
-    Key(view, Qt::Key_C);
+    SendKey(view, Qt::Key_C);
     ASSERT_EQ(run->dialogs->Requests().size(), 1u);
     EXPECT_EQ(
         run->dialogs->Requests()[0].text,
@@ -271,7 +256,7 @@ TEST_F(ViewInput, TheClimateKeyLoadsTheClimateWindowsTable) {
     EXPECT_TRUE(run->TakeEvents().empty());
 
     run->dialogs->PushAnswer(IDialogs::Answer::Yes);
-    Key(view, Qt::Key_C);
+    SendKey(view, Qt::Key_C);
     EXPECT_TRUE(scene.Climate() == climateWnd.climate);
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(run->TakeEvents(), std::vector<int>{SCEVT_SOLAR_DATA_CHANGED});
@@ -293,7 +278,7 @@ TEST_F(ViewInput, TheWheelZoomsInsideTheViewUnderTheGuard) {
     Pump();
     ASSERT_TRUE(view->Guard().frameMinimized);
     EXPECT_FALSE(Wheel(centre, 120));
-    Key(view, Qt::Key_PageUp);
+    SendKey(view, Qt::Key_PageUp);
     EXPECT_EQ(view->m_nZoom, 7);
     frame->showNormal();
     Pump();
@@ -305,8 +290,8 @@ TEST_F(ViewInput, TheWheelZoomsInsideTheViewUnderTheGuard) {
     ASSERT_TRUE(emptyView);
     view = emptyView;
     EXPECT_FALSE(Wheel(view->rect().center(), 120));
-    Key(view, Qt::Key_PageUp);
-    Key(view, Qt::Key_S);
+    SendKey(view, Qt::Key_PageUp);
+    SendKey(view, Qt::Key_S);
     EXPECT_EQ(view->m_nZoom, 8);
     EXPECT_EQ(empty->GetScene().GetDisplayOptions(), GSC_DEFAULT_OPTIONS);
     EXPECT_FALSE(State(ID_SCENE_STRUCTURE).IsEnabled());
@@ -386,9 +371,9 @@ TEST_F(ViewInput, TheViewsCommandsAndTheirStates) {
     EXPECT_EQ(view->m_nKeyMode, KEYMODE_TIME);
     EXPECT_FALSE(State(IDC_ELEVATION_SPIN).IsEnabled());
     EXPECT_FALSE(State(IDC_AZIMUTH_SPIN).IsEnabled());
-    EXPECT_TRUE(State(IDC_TIME_SPIN).IsEnabled());
-    for (const int id : {IDC_LATITUDE_SPIN, IDC_MONTH_SPIN, IDC_DAY_SPIN, IDC_SUN_ELEVATION_SPIN,
-                         IDC_SUN_AZIMUTH_SPIN})
+    for (const int id : {IDC_LATITUDE_SPIN, IDC_MONTH_SPIN, IDC_DAY_SPIN, IDC_TIME_SPIN})
+        EXPECT_TRUE(State(id).IsEnabled()) << id;
+    for (const int id : {IDC_SUN_ELEVATION_SPIN, IDC_SUN_AZIMUTH_SPIN})
         EXPECT_FALSE(State(id).IsEnabled()) << id;
     // The overlays draw.
     view->RedrawNow();

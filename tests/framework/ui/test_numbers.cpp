@@ -146,6 +146,39 @@ TEST_F(GermanLocale, ValuesSurviveARoundTripThroughText) {
     EXPECT_EQ(back, 0.67);
 }
 
+TEST_F(GermanLocale, WholeTextsAreNumbersOrNot) {
+    struct Case {
+        const char* text;
+        bool number;
+        double value;
+    };
+    const Case cases[] = {
+        {"47.5", true, 47.5},     {" -8.25 ", true, -8.25}, {"+3", true, 3.0},
+        {"4.042e1", true, 40.42}, {"0", true, 0.0},         {"47,5", false, 0.0},
+        {"12.5abc", false, 0.0},  {"", false, 0.0},         {"   ", false, 0.0},
+        {"east", false, 0.0},     {"nan", false, 0.0},      {"inf", false, 0.0},
+        {"1e999", false, 0.0},    {"1 2", false, 0.0},
+    };
+    for (const Case& c : cases) {
+        double v = -1.0;
+        EXPECT_EQ(ParseWholeDouble(QLatin1String(c.text), v), c.number) << c.text;
+        EXPECT_EQ(v, c.number ? c.value : -1.0) << c.text;
+    }
+    // The shortest exact texts read back to the very same value.
+    const double values[] = {0.0,     -0.0,    1.0 / 3.0, -123456.789, 6.02214076e23,
+                             DBL_MIN, DBL_MAX, 0.1,       47.375,      -1e-7};
+    for (double v : values) {
+        const QString text = ShortestNumberText(v);
+        EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
+        double back = 1.0;
+        ASSERT_TRUE(ParseWholeDouble(text, back)) << text.toStdString();
+        EXPECT_EQ(std::memcmp(&back, &v, sizeof v), 0) << text.toStdString();
+    }
+    EXPECT_EQ(ShortestNumberText(47.5), QStringLiteral("47.5"));
+    EXPECT_EQ(ShortestNumberText(0.1), QStringLiteral("0.1"));
+    EXPECT_EQ(ShortestNumberText(-3.0), QStringLiteral("-3"));
+}
+
 TEST_F(GermanLocale, UseCNumericLocaleSwitchesNumbersBack) {
     UseCNumericLocale();
     char buf[16];

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "RendererTestSupport.h"
+#include "foundation/SunTime.h"
 #include "render/gl/LandscapeModel.h"
+#include "render/gl/ViewKeys.h"
 
 namespace korvel::test {
 namespace {
@@ -115,6 +117,41 @@ TEST_F(LandscapeTest, GroundLiesInTheBoxsShadowAwayFromTheSun) {
     ASSERT_LT(Cam().Sun().z, 0.0);
     EXPECT_TRUE(renderer.Landscape().LastShadows().sizes.empty());
     EXPECT_NEAR(GreyAt(night, CVec(0.0, 2.0, 0.0)), GreyAt(night, CVec(0.0, -2.0, 0.0)), 1.0);
+}
+
+TEST_F(LandscapeTest, TheNoonShadowFollowsTheDayStepsOfTheView) {
+    // A box 2 high at latitude 45, seen from above at solar noon: on day 172 the sun stands
+    // 68.4 degrees high and the shadow ends 0.8 north of the box; stepped on to day 355 it
+    // stands 21.6 degrees high and the shadow reaches 5.1 north of it.
+    AddExtentMarker(scene, 16.0);
+    AddBox(scene, 2.0, 2.0, 2.0, 0.0, 0.0, 0.0);
+    scene.UpdateExtent();
+    GScViewState view = TopDownView();
+    view.m_bLandscape = true;
+    view.m_nDay = 171;
+    ASSERT_TRUE(StepDay(view, 1));
+    ASSERT_EQ(view.m_nDay, 172);
+    const QImage summer = Render(view);
+    EXPECT_EQ(Cam().Sun().dir, SunVector(scene.GetLatitude(), 172, 0.0));
+    // Six months on to 15 December, then six days.
+    for (int i = 0; i < 6; ++i)
+        StepMonth(view, 1);
+    ASSERT_EQ(view.m_nDay, 349);
+    for (int i = 0; i < 6; ++i)
+        StepDay(view, 1);
+    ASSERT_EQ(view.m_nDay, 355);
+    const QImage winter = Render(view);
+    EXPECT_EQ(Cam().Sun().dir, SunVector(scene.GetLatitude(), 355, 0.0));
+
+    const CVec probe(0.0, 3.5, 0.0);  // between the two shadows' ends
+    const CVec near(0.0, 1.4, 0.0);   // in both shadows
+    const CVec south(0.0, -3.5, 0.0); // in the sun on both days
+    EXPECT_GT(GreyAt(summer, probe), GreyAt(summer, near) + 15.0) << "the probe is lit in June";
+    EXPECT_NEAR(GreyAt(summer, probe), GreyAt(summer, south), 3.0);
+    // The low winter sun lights the ground less: a smaller step between sun and shadow.
+    EXPECT_GT(GreyAt(winter, south), GreyAt(winter, probe) + 8.0)
+        << "the probe lies in the shadow in December";
+    EXPECT_NEAR(GreyAt(winter, probe), GreyAt(winter, near), 3.0);
 }
 
 TEST_F(LandscapeTest, GroundPlaneHidesWhatLiesBelowIt) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/SunTime.h"
 #include "render/gl/GScViewState.h"
 #include "render/gl/ViewKeys.h"
 #include "res/CommandIds.h"
@@ -58,6 +59,7 @@ TEST(ViewKeyGuard, NothingHappensWhileTheGuardFails) {
                 const ViewKeyResult r = HandleViewKey(key, ctrl, g, s.view, s.modes);
                 EXPECT_FALSE(r.guardPassed);
                 EXPECT_FALSE(r.redraw);
+                EXPECT_FALSE(r.dayChanged);
                 EXPECT_EQ(r.action, ViewKeyAction::None);
                 EXPECT_TRUE(s == before) << static_cast<int>(key);
             }
@@ -67,9 +69,12 @@ TEST(ViewKeyGuard, NothingHappensWhileTheGuardFails) {
         bool invalidate = true;
         EXPECT_FALSE(HandleViewWheel(120, true, g, s.view, invalidate));
         EXPECT_FALSE(invalidate);
-        for (const int id : {IDC_TIME_SPIN, IDC_ELEVATION_SPIN, IDC_AZIMUTH_SPIN, IDC_ZOOM_SPIN}) {
+        for (const int id : {IDC_LATITUDE_SPIN, IDC_MONTH_SPIN, IDC_DAY_SPIN, IDC_TIME_SPIN,
+                             IDC_ELEVATION_SPIN, IDC_AZIMUTH_SPIN, IDC_ZOOM_SPIN}) {
             const ViewSpinResult r = HandleViewSpin(id, 1, g, s.view, s.modes);
             EXPECT_FALSE(r.redraw);
+            EXPECT_FALSE(r.dayChanged);
+            EXPECT_EQ(r.latitudeSign, 0);
         }
         EXPECT_FALSE(ToggleViewFromSun(g, s.view, s.modes));
         EXPECT_FALSE(ToggleSunMarks(g, s.modes));
@@ -146,10 +151,12 @@ TEST(ViewKeyTable, KeysUnderTheGuard) {
          A::None},
         {"down at -90", ViewKey::Down, false, VP, false, 150, -90, 8, 0, VP, false, 150, -90, 8, 0,
          false, A::None},
-        {"up in time", ViewKey::Up, false, TM, false, 150, 45, 8, 0, TM, false, 150, 45, 8, 0,
-         false, A::None},
+        // UP / DOWN step the day in time mode (ViewDayKeys below) and ask for the latitude
+        // step in latitude mode.
+        {"up in time", ViewKey::Up, false, TM, false, 150, 45, 8, 0, TM, false, 150, 45, 8, 0, true,
+         A::None},
         {"down in latitude", ViewKey::Down, false, LA, false, 150, 45, 8, 0, LA, false, 150, 45, 8,
-         0, false, A::None},
+         0, false, A::StepLatitude},
         {"0 resets the viewpoint", ViewKey::Digit0, false, TM, true, 33, -12, 5, 60, VP, false, 150,
          45, 5, 60, true, A::None},
         {"ctrl 0", ViewKey::Digit0, true, TM, true, 33, -12, 5, 60, TM, true, 33, -12, 5, 60, false,
@@ -276,6 +283,64 @@ TEST(ViewSteps, Time) {
     EXPECT_EQ(TimePaneText(view), "07:50");
     StepTime(view, 2000);
     EXPECT_EQ(TimePaneText(view), "24:00"); // midnight after noon, on the 24-hour dial
+}
+
+TEST(ViewSteps, DayWrapsAtTheEndsOfTheYear) {
+    struct Case {
+        int start, sign, result;
+    };
+    const Case cases[] = {
+        {80, 1, 81}, {80, -1, 79}, {365, 1, 1},  {1, -1, 365}, {364, 1, 365},
+        {2, -1, 1},  {80, 7, 81},  {80, -7, 79}, // a step is one day whatever the size of the sign
+    };
+    for (const Case& c : cases) {
+        GScViewState view;
+        view.m_nDay = c.start;
+        EXPECT_TRUE(StepDay(view, c.sign)) << c.start << " " << c.sign;
+        EXPECT_EQ(view.m_nDay, c.result) << c.start << " " << c.sign;
+    }
+    GScViewState view;
+    EXPECT_FALSE(StepDay(view, 0));
+    EXPECT_EQ(view.m_nDay, 80);
+    // A whole year of steps comes back to the same day through every day once.
+    std::set<int> days;
+    for (int i = 0; i < 365; ++i) {
+        StepDay(view, -1);
+        days.insert(view.m_nDay);
+    }
+    EXPECT_EQ(view.m_nDay, 80);
+    EXPECT_EQ(days.size(), 365u);
+    EXPECT_EQ(*days.begin(), 1);
+    EXPECT_EQ(*days.rbegin(), 365);
+}
+
+TEST(ViewSteps, MonthGoesToTheFifteenthOfTheNextOrPreviousMonth) {
+    // The 15th of every month (no leap years): 15, 46, 74, 105, ... 349.
+    const int fifteenth[12] = {15, 46, 74, 105, 135, 166, 196, 227, 258, 288, 319, 349};
+    for (int m = 0; m < 12; ++m) {
+        // From the first, the 15th and the last day of month m.
+        for (const int day : {FirstDoyOfMonth(m + 1), fifteenth[m], LastDoyOfMonth(m + 1)}) {
+            SCOPED_TRACE(day);
+            GScViewState up;
+            up.m_nDay = day;
+            EXPECT_TRUE(StepMonth(up, 1));
+            EXPECT_EQ(up.m_nDay, fifteenth[(m + 1) % 12]);
+            GScViewState down;
+            down.m_nDay = day;
+            EXPECT_TRUE(StepMonth(down, -1));
+            EXPECT_EQ(down.m_nDay, fifteenth[(m + 11) % 12]);
+        }
+    }
+    GScViewState view;
+    EXPECT_FALSE(StepMonth(view, 0));
+    EXPECT_EQ(view.m_nDay, 80);
+    // Twelve steps either way come back to the 15th of the month.
+    for (int i = 0; i < 12; ++i)
+        StepMonth(view, 1);
+    EXPECT_EQ(view.m_nDay, 74);
+    for (int i = 0; i < 12; ++i)
+        StepMonth(view, -1);
+    EXPECT_EQ(view.m_nDay, 74);
 }
 
 TEST(ViewSteps, Azimuth) {
@@ -411,8 +476,71 @@ TEST(ViewSpins, TimeElevationAndAzimuth) {
     EXPECT_EQ(view.m_nAzimuth, 150);
     EXPECT_EQ(modes.m_nKeyMode, KEYMODE_MONTH);
     // The spins without a handler do nothing.
-    EXPECT_FALSE(HandleViewSpin(IDC_LATITUDE_SPIN, 1, kOpen, view, modes).redraw);
-    EXPECT_FALSE(HandleViewSpin(IDC_SUN_AZIMUTH_SPIN, 1, kOpen, view, modes).redraw);
+    for (const int id : {IDC_SUN_ELEVATION_SPIN, IDC_SUN_AZIMUTH_SPIN}) {
+        const ViewSpinResult r = HandleViewSpin(id, 1, kOpen, view, modes);
+        EXPECT_FALSE(r.redraw);
+        EXPECT_FALSE(r.dayChanged);
+        EXPECT_EQ(r.latitudeSign, 0);
+    }
+    EXPECT_EQ(modes.m_nKeyMode, KEYMODE_MONTH);
+}
+
+// The latitude, month and day spins do what their keys do and take the keys' modes; +1 is
+// the up or right arrow.
+TEST(ViewSpins, LatitudeMonthAndDayAsTheirKeys) {
+    struct Case {
+        int id;
+        int delta;
+        int day, dayAfter;
+        int modeAfter;
+        int latitudeSign;
+    };
+    const Case cases[] = {
+        {IDC_DAY_SPIN, 1, 80, 81, KEYMODE_TIME, 0},
+        {IDC_DAY_SPIN, -1, 1, 365, KEYMODE_TIME, 0},
+        {IDC_DAY_SPIN, 1, 365, 1, KEYMODE_TIME, 0},
+        {IDC_MONTH_SPIN, 1, 80, 105, KEYMODE_MONTH, 0},  // 21 March -> 15 April
+        {IDC_MONTH_SPIN, -1, 80, 46, KEYMODE_MONTH, 0},  // 21 March -> 15 February
+        {IDC_MONTH_SPIN, 1, 349, 15, KEYMODE_MONTH, 0},  // December -> January
+        {IDC_MONTH_SPIN, -1, 20, 349, KEYMODE_MONTH, 0}, // January -> December
+        {IDC_LATITUDE_SPIN, 1, 80, 80, KEYMODE_LATITUDE, 1},
+        {IDC_LATITUDE_SPIN, -1, 80, 80, KEYMODE_LATITUDE, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.id << " " << c.delta << " from " << c.day);
+        GScViewState view;
+        view.m_nDay = c.day;
+        View3DModes modes;
+        const ViewSpinResult r = HandleViewSpin(c.id, c.delta, kOpen, view, modes);
+        EXPECT_EQ(view.m_nDay, c.dayAfter);
+        EXPECT_EQ(r.dayChanged, c.day != c.dayAfter);
+        EXPECT_EQ(r.redraw, c.day != c.dayAfter);
+        EXPECT_EQ(r.latitudeSign, c.latitudeSign);
+        EXPECT_EQ(modes.m_nKeyMode, c.modeAfter);
+        // The same step by the key of that mode.
+        GScViewState byKey;
+        byKey.m_nDay = c.day;
+        View3DModes keyModes;
+        keyModes.m_nKeyMode = c.modeAfter;
+        const ViewKeyResult k =
+            HandleViewKey(c.delta > 0 ? ViewKey::Up : ViewKey::Down, false, kOpen, byKey, keyModes);
+        EXPECT_EQ(byKey.m_nDay, c.dayAfter);
+        EXPECT_EQ(k.dayChanged, r.dayChanged);
+        EXPECT_EQ(k.latitudeSign, c.latitudeSign);
+        EXPECT_EQ(k.action,
+                  c.latitudeSign != 0 ? ViewKeyAction::StepLatitude : ViewKeyAction::None);
+        EXPECT_FALSE(k.timeChanged);
+    }
+    // A zero delta does nothing.
+    GScViewState view;
+    View3DModes modes;
+    for (const int id : {IDC_LATITUDE_SPIN, IDC_MONTH_SPIN, IDC_DAY_SPIN}) {
+        const ViewSpinResult r = HandleViewSpin(id, 0, kOpen, view, modes);
+        EXPECT_FALSE(r.dayChanged);
+        EXPECT_EQ(r.latitudeSign, 0);
+    }
+    EXPECT_EQ(view.m_nDay, GScViewState::kDefaultDay);
+    EXPECT_EQ(modes.m_nKeyMode, KEYMODE_VIEWPOINT);
 }
 
 TEST(ViewCommands, TogglesAndTheirStates) {
@@ -440,9 +568,11 @@ TEST(ViewCommands, TogglesAndTheirStates) {
         {IDC_ZOOM_SPIN, &none, {true, false}},
         {IDC_ELEVATION_SPIN, &none, {false, false}}, // in View from Sun
         {IDC_AZIMUTH_SPIN, &none, {false, false}},
-        {IDC_LATITUDE_SPIN, &none, {false, false}},
-        {IDC_MONTH_SPIN, &none, {false, false}},
-        {IDC_DAY_SPIN, &none, {false, false}},
+        // The site and date spins need the guard only (View from Sun is on here); the
+        // latitude spin also while the latitude is locked, to say why it changes nothing.
+        {IDC_LATITUDE_SPIN, &none, {true, false}},
+        {IDC_MONTH_SPIN, &none, {true, false}},
+        {IDC_DAY_SPIN, &none, {true, false}},
         {IDC_SUN_ELEVATION_SPIN, &none, {false, false}},
         {IDC_SUN_AZIMUTH_SPIN, &none, {false, false}},
         {ID_SCENE_STRUCTURE, &none, {true, false}},

@@ -32,6 +32,12 @@ TEST(SolarEventPolicy, WhichCodesRepaintTakeTheEfficiencyOrRebuild) {
         {SCEVT_SCENE_FRAME_CHANGED, true, false, true, A::Rebuild, A::Rebuild},
         {SCEVT_SCENE_FRAME_CLOSED, true, true, true, A::Repaint, A::Repaint},
         {SCEVT_SCENE_FRAME_CLOSED, false, false, false, A::Rebuild, A::Rebuild},
+        // A day step of the active view: the day window rebuilds for another day; the year
+        // window, whose days do not depend on the view, only re-reads the view.
+        {SCEVT_VIEW_DAY_CHANGED, true, true, false, A::Rebuild, A::Repaint},
+        {SCEVT_VIEW_DAY_CHANGED, true, true, true, A::Repaint, A::Repaint},
+        {SCEVT_VIEW_DAY_CHANGED, true, false, false, A::Rebuild, A::Rebuild},
+        {SCEVT_VIEW_DAY_CHANGED, false, false, false, A::Rebuild, A::Rebuild},
         // The repaint code repaints the year window only.
         {SCEVT_REPAINT, true, true, true, A::Rebuild, A::Repaint},
         {SCEVT_REPAINT, false, false, false, A::Rebuild, A::Repaint},
@@ -45,6 +51,8 @@ TEST(SolarEventPolicy, WhichCodesRepaintTakeTheEfficiencyOrRebuild) {
         {SCEVT_OBJECT_DELETED, true, true, true, A::Rebuild, A::Rebuild},
         {SCEVT_VISIBILITY_CHANGED, true, true, true, A::Rebuild, A::Rebuild},
         {SCEVT_SHADOWER_CHANGED, true, true, true, A::Rebuild, A::Rebuild},
+        // A new site (latitude, longitude, time zone) changes every sun of the scene.
+        {SCEVT_SITE_CHANGED, true, true, true, A::Rebuild, A::Rebuild},
     };
     for (const PolicyCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << c.code << " scene " << c.hasScene
