@@ -2,6 +2,7 @@
 
 #include "app/CToolCombo.h"
 #include "support/TestApplication.h"
+#include "support/WaitFor.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,8 +18,7 @@ namespace korvel {
 namespace {
 
 void Pump() {
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    test::Settle();
 }
 
 TEST(ToolCombo, EveryWayTheListClosesReportsOneCloseUpAndTheListOpensAgain) {
