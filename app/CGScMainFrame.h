@@ -37,6 +37,9 @@ public:
     QAction* CommandAction(int id);
     QMenu* FindMenu(const QString& title) const;
 
+    // A 'solar' plot window's frame needs the room in which its texts lie apart.
+    QSize LeastFrameSize(QMdiSubWindow* window) const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
