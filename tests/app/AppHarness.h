@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSettings>
@@ -47,6 +48,14 @@ namespace korvel::test {
 inline void Pump(int turns = 4) {
     for (int i = 0; i < turns; ++i)
         QApplication::processEvents();
+}
+
+// A key pressed and released on a widget, delivered at once.
+inline void SendKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(w, &release);
 }
 
 // The graphics system gives a 3D view what it needs (a context with 8 stencil bits).

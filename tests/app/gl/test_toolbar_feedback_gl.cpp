@@ -13,18 +13,10 @@
 #include "scene/GObDefs.h"
 
 #include <QAbstractItemView>
-#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace korvel::test {
 namespace {
-
-void Key(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 class ToolbarFeedback : public SceneToolbarTest {
 protected:
@@ -62,7 +54,7 @@ TEST_F(ToolbarFeedback, EnterAppliesAndEscapePutsBackTheValue) {
     // Escape: the value shown before; nothing applied.
     Type(edit, QStringLiteral("7.25"));
     ASSERT_TRUE(edit->isModified());
-    Key(edit, Qt::Key_Escape);
+    SendKey(edit, Qt::Key_Escape);
     EXPECT_EQ(edit->text(), shown);
     EXPECT_FALSE(edit->isModified());
     EXPECT_FALSE(doc->IsModified());
@@ -73,7 +65,7 @@ TEST_F(ToolbarFeedback, EnterAppliesAndEscapePutsBackTheValue) {
         SCOPED_TRACE(enter);
         const double value = enter == Qt::Key_Return ? 7.25 : 3.5;
         Type(edit, QString::number(value));
-        Key(edit, enter);
+        SendKey(edit, enter);
         EXPECT_EQ(Obj(box)->GetParamD(dX), value);
         EXPECT_EQ(edit->text(), FormatNumber("%-.2f", value));
         EXPECT_FALSE(edit->isModified());
@@ -82,7 +74,7 @@ TEST_F(ToolbarFeedback, EnterAppliesAndEscapePutsBackTheValue) {
         doc->SetModifiedFlag(false);
     }
     // Enter with nothing typed does what the disabled button does: nothing.
-    Key(edit, Qt::Key_Return);
+    SendKey(edit, Qt::Key_Return);
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(run->TakeEvents().empty());
 
@@ -92,13 +84,13 @@ TEST_F(ToolbarFeedback, EnterAppliesAndEscapePutsBackTheValue) {
     ASSERT_TRUE(coord->isEnabled());
     const QString x = coord->text();
     Type(coord, QStringLiteral("12.5"));
-    Key(coord, Qt::Key_Escape);
+    SendKey(coord, Qt::Key_Escape);
     router().RunUpdatePass();
     EXPECT_EQ(coord->text(), x);
     EXPECT_FALSE(coord->isModified());
     EXPECT_TRUE(run->TakeEvents().empty());
     Type(coord, QStringLiteral("12.5"));
-    Key(coord, Qt::Key_Return);
+    SendKey(coord, Qt::Key_Return);
     router().RunUpdatePass();
     EXPECT_EQ(Obj(box)->GetOrigin().x, 12.5);
     EXPECT_EQ(coord->text(), QStringLiteral("12.50"));
@@ -115,7 +107,7 @@ TEST_F(ToolbarFeedback, ARefusedOrClampedValueSaysSoAndWhy) {
     // nx at 100 leaves room for 10 rows; 20 rows are refused and the old value stays.
     SelectParam(0);
     Type(edit, QStringLiteral("100"));
-    Key(edit, Qt::Key_Return);
+    SendKey(edit, Qt::Key_Return);
     ASSERT_EQ(Param(array, 0), 100);
     EXPECT_TRUE(Message().isEmpty()) << Message().toStdString();
     SelectParam(1);
@@ -124,7 +116,7 @@ TEST_F(ToolbarFeedback, ARefusedOrClampedValueSaysSoAndWhy) {
     run->TakeEvents();
     doc->SetModifiedFlag(false);
     Type(edit, QStringLiteral("20"));
-    Key(edit, Qt::Key_Return);
+    SendKey(edit, Qt::Key_Return);
     EXPECT_EQ(Param(array, 1), rows);
     EXPECT_EQ(edit->text(), QString::number(rows));
     EXPECT_FALSE(doc->IsModified());
@@ -137,7 +129,7 @@ TEST_F(ToolbarFeedback, ARefusedOrClampedValueSaysSoAndWhy) {
     // Beyond its bounds the value is clamped, and the message gives the range.
     SelectParam(0);
     Type(edit, QStringLiteral("0"));
-    Key(edit, Qt::Key_Return);
+    SendKey(edit, Qt::Key_Return);
     EXPECT_EQ(Param(array, 0), nx->min);
     EXPECT_EQ(Message(), QStringLiteral("nx = 0 is outside its range %1 to %2: nx is set to %1.")
                              .arg(nx->min)
@@ -145,14 +137,14 @@ TEST_F(ToolbarFeedback, ARefusedOrClampedValueSaysSoAndWhy) {
 
     // Text without a number changes nothing and says so.
     Type(edit, QStringLiteral("many"));
-    Key(edit, Qt::Key_Return);
+    SendKey(edit, Qt::Key_Return);
     EXPECT_EQ(Param(array, 0), nx->min);
     EXPECT_EQ(Message(), QStringLiteral("'many' is not a number: nx stays %1.").arg(nx->min));
 
     // A value taken as typed leaves the message pane alone.
     bars().GetStatusBar()->clearMessage();
     Type(edit, QStringLiteral("2"));
-    Key(edit, Qt::Key_Return);
+    SendKey(edit, Qt::Key_Return);
     EXPECT_EQ(Param(array, 0), 2);
     EXPECT_TRUE(Message().isEmpty());
 
@@ -161,13 +153,13 @@ TEST_F(ToolbarFeedback, ARefusedOrClampedValueSaysSoAndWhy) {
     const CParD* dX = Obj(array)->ParD(0);
     ASSERT_TRUE(dX);
     Type(edit, QStringLiteral("1e6"));
-    Key(edit, Qt::Key_Return);
+    SendKey(edit, Qt::Key_Return);
     EXPECT_EQ(Obj(array)->GetParamD(0), dX->max);
     EXPECT_EQ(Message(), QStringLiteral("dX = 1e6 is outside its range %1 to %2: dX is set to %2.")
                              .arg(FormatNumber("%-.2f", dX->min), FormatNumber("%-.2f", dX->max)));
     SelectCoord(0);
     Type(bars().CoordEdit(), QStringLiteral("east"));
-    Key(bars().CoordEdit(), Qt::Key_Return);
+    SendKey(bars().CoordEdit(), Qt::Key_Return);
     EXPECT_EQ(Message(), QStringLiteral("'east' is not a number: x stays 0.00."));
 }
 

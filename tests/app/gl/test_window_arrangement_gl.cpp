@@ -10,7 +10,6 @@
 #include "solar/ui/CWndFunc.h"
 
 #include <QImage>
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -18,13 +17,6 @@
 
 namespace korvel::test {
 namespace {
-
-void Key(QWidget* w, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &release);
-}
 
 using SolarWnd = CGScCtrlBars::SolarWnd;
 
@@ -90,7 +82,7 @@ TEST_F(WindowArrangementGL, SolarTextsLieApartAtTheTiledSize) {
         ASSERT_TRUE(plot);
         SCOPED_TRACE(plot->GetFrameTitle().toStdString());
         for (int page : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
-            Key(plot, page);
+            SendKey(plot, page);
             Settle();
             const std::vector<QRect> texts = PaintedTexts(plot);
             EXPECT_FALSE(texts.empty());
@@ -112,7 +104,7 @@ TEST_F(WindowArrangementGL, SolarTextsLieApartWithoutCollectors) {
         CWndFunc* plot = Plot(which);
         ASSERT_TRUE(plot);
         for (int page : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
-            Key(plot, page);
+            SendKey(plot, page);
             Settle();
             const std::vector<QRect> texts = PaintedTexts(plot);
             EXPECT_TRUE(TextsFit(texts, plot->rect()))
