@@ -15,7 +15,11 @@
 #include "framework/ui/IDialogs.h"
 #include "framework/ui/NumberText.h"
 #include "res/CommandIds.h"
+#include "scene/ArrayKit.h"
 #include "scene/CGOb.h"
+#include "scene/CGOb_RArr.h"
+#include "scene/CGOb_RArrI.h"
+#include "scene/CGOb_RArrT.h"
 #include "scene/CGSc.h"
 #include "scene/GObDefs.h"
 
@@ -35,6 +39,28 @@ namespace {
 // Names are stored as 8-bit bytes and shown one byte one character.
 QString Latin1(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// Why the object's validity test refuses a value: for the collector arrays, the element limit
+// of their nx x ny counts; for every other case the test's general rule.
+QString RefusalReason(const CGOb& obj, const GObParamKind& kind, int count) {
+    const bool array = dynamic_cast<const CGOb_RArr*>(&obj) ||
+                       dynamic_cast<const CGOb_RArrI*>(&obj) ||
+                       dynamic_cast<const CGOb_RArrT*>(&obj);
+    if (array && kind.kind == GOBPAR_N && (kind.index == 0 || kind.index == 1)) {
+        const CParN* other = obj.ParN(1 - kind.index);
+        const int nx = kind.index == 0 ? count : (other ? other->value : 0);
+        const int ny = kind.index == 1 ? count : (other ? other->value : 0);
+        if (arr::TooManyElements(nx, ny))
+            return QStringLiteral("an array holds at most %1 elements, and nx x ny would be "
+                                  "%2 x %3 = %4")
+                .arg(arr::kMaxElements)
+                .arg(nx)
+                .arg(ny)
+                .arg(qint64(nx) * ny);
+    }
+    return QStringLiteral("the object would not be valid with it (its other parameters do not "
+                          "allow it)");
 }
 
 } // namespace
@@ -175,10 +201,9 @@ void CGScCtrlBars::ApplyParam() {
     const QString name = Latin1(obj->GetParamName(k));
     // What the status bar says of a typed value that is not taken as it stands.
     QString said;
-    auto refused = [&](const QString& kept) {
-        return QStringLiteral("%1 = %2 was refused: the object would not be valid with it (its "
-                              "other parameters do not allow it). %1 stays %3.")
-            .arg(name, text.trimmed(), kept);
+    auto refused = [&](const QString& kept, const QString& why) {
+        return QStringLiteral("%1 = %2 was refused: %3. %1 stays %4.")
+            .arg(name, text.trimmed(), why, kept);
     };
     auto clamped = [&](const QString& least, const QString& most, const QString& now) {
         return QStringLiteral("%1 = %2 is outside its range %3 to %4: %1 is set to %5.")
@@ -202,7 +227,7 @@ void CGScCtrlBars::ApplyParam() {
             const int now = count ? obj->GetParamN(kind.index) : obj->GetParamI(kind.index);
             auto number = [](int x) { return FormatNumber("%i", x); };
             if (!changed && bounded != old && now == old)
-                said = refused(number(old));
+                said = refused(number(old), RefusalReason(*obj, kind, bounded));
             else if (bounded != v)
                 said =
                     clamped(number(n ? n->min : i->min), number(n ? n->max : i->max), number(now));
@@ -221,7 +246,7 @@ void CGScCtrlBars::ApplyParam() {
             const double now = obj->GetParamD(kind.index);
             auto number = [](double x) { return FormatNumber("%-.2f", x); };
             if (!changed && bounded != old && now == old)
-                said = refused(number(old));
+                said = refused(number(old), RefusalReason(*obj, kind, 0));
             else if (bounded != v)
                 said = clamped(number(d->min), number(d->max), number(now));
         } else if (d) {

@@ -121,9 +121,10 @@ TEST_F(ToolbarFeedback, ARefusedOrClampedValueSaysSoAndWhy) {
     EXPECT_EQ(edit->text(), QString::number(rows));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_TRUE(run->TakeEvents().empty());
-    EXPECT_EQ(Message(), QStringLiteral("ny = 20 was refused: the object would not be valid "
-                                        "with it (its other parameters do not allow it). ny "
-                                        "stays %1.")
+    EXPECT_EQ(Message(), QStringLiteral("ny = 20 was refused: an array holds at most %1 "
+                                        "elements, and nx x ny would be 100 x 20 = 2000. ny "
+                                        "stays %2.")
+                             .arg(arr::kMaxElements)
                              .arg(rows));
 
     // Beyond its bounds the value is clamped, and the message gives the range.
@@ -147,6 +148,18 @@ TEST_F(ToolbarFeedback, ARefusedOrClampedValueSaysSoAndWhy) {
     SendKey(edit, Qt::Key_Return);
     EXPECT_EQ(Param(array, 0), 2);
     EXPECT_TRUE(Message().isEmpty());
+
+    // Another object's refusal gives the general reason.
+    const int box = Add("3D_Box");
+    Select(box);
+    SelectParam(1); // dX > 0
+    Type(edit, QStringLiteral("0"));
+    SendKey(edit, Qt::Key_Return);
+    EXPECT_EQ(Message(), QStringLiteral("dX = 0 was refused: the object would not be valid with "
+                                        "it (its other parameters do not allow it). dX stays "
+                                        "%1.")
+                             .arg(FormatNumber("%-.2f", Obj(box)->GetParamD(0))));
+    Select(array);
 
     // A real beyond its range, and a coordinate without a number.
     SelectParam(2); // dX
