@@ -448,13 +448,29 @@ bool CWndFunc::TextsFitAt(const QSize& size) {
     TakeClientSize(size);
     // Only the texts count: the picture goes to a pixel that keeps nothing.
     QImage nowhere(1, 1, QImage::Format_RGB32);
-    const bool ok = PaintBuffered(nowhere) && TextsFit(m_textRects, m_rcClient);
-    return ok;
+    return PaintBuffered(nowhere) && TextsFit(m_textRects, m_rcClient);
 }
 
 QSize CWndFunc::LeastTextSize() {
     if (m_pMemDC)
         return QSize();
+    const std::vector<QRect> shown = m_textRects;
+    const QString legend = m_strLegend;
+    // What the texts depend on besides the size: the page, the legend (as a painting now
+    // makes it) and the axes' labels.
+    TextsFitAt(size().expandedTo(QSize(kMinPlotSize * 4, kMinPlotSize * 4)));
+    const QString key = QString::number(GetPage()) + QLatin1Char('|') + m_strLegend +
+                        QString::asprintf("|%d|%g|%g|%g|%g", m_nFuncs, m_xAxis.min, m_xAxis.max,
+                                          m_yAxis.min, m_yAxis.max);
+    auto restore = [&] {
+        m_textRects = shown;
+        m_strLegend = legend;
+        TakeClientSize();
+    };
+    if (key == m_strLeastKey) {
+        restore();
+        return m_leastSize;
+    }
     // Sizes on a grid of 8 pixels up to a large window: first the least width with room to
     // spare in height, then the least height at that width. Texts move with the size in steps
     // (lines stack from the edges, rows follow the plot), so the binary searches end with a
@@ -463,8 +479,6 @@ QSize CWndFunc::LeastTextSize() {
     constexpr int kLeast = 160;
     constexpr int kMostW = 2000;
     constexpr int kMostH = 1500;
-    const std::vector<QRect> shown = m_textRects;
-    const QString legend = m_strLegend;
     auto least = [](int lo, int hi, const std::function<bool(int)>& fits) {
         if (!fits(hi))
             return -1;
@@ -482,17 +496,16 @@ QSize CWndFunc::LeastTextSize() {
     if (w > 0) {
         int h = least(kLeast, kMostH, [&](int y) { return TextsFitAt(QSize(w, y)); });
         if (h > 0) {
-            // Every size between the one found and a little more fits as well.
+            // The sizes a little above the one found fit as well (else the least goes up).
             for (int y = h; y < std::min(kMostH, h + 12 * kStep); y += kStep)
                 if (!TextsFitAt(QSize(w, y)))
                     h = y + kStep;
             found = QSize(w, std::min(h, kMostH));
         }
     }
-    // The window as it was.
-    m_textRects = shown;
-    m_strLegend = legend;
-    TakeClientSize();
+    restore();
+    m_strLeastKey = key;
+    m_leastSize = found;
     return found;
 }
 

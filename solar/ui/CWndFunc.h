@@ -145,7 +145,8 @@ public:
     const std::vector<QRect>& TextRects() const { return m_textRects; }
     // The least client size at which the texts of the page shown lie inside the window and
     // none covers another (searched by painting off-screen at trial sizes); an empty size when
-    // even a large window does not separate them. The window itself keeps its size.
+    // even a large window does not separate them. The window itself keeps its size. Kept until
+    // the page, the legend or the axes change.
     QSize LeastTextSize();
     // A frame smaller than LeastTextSize grows to it (a page turned by a key or a right click
     // does it); a minimised or maximised frame stays.
@@ -228,6 +229,9 @@ private:
     unsigned m_nGeneration = 0;
     QRect m_rcLegendLine;
     std::vector<QRect> m_textRects;
+    // The last LeastTextSize and what it was found for.
+    QString m_strLeastKey;
+    QSize m_leastSize;
 };
 
 // The texts lie inside the client and no two of them share a pixel.
