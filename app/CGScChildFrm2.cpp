@@ -16,6 +16,7 @@
 #include "render/view/CGScView3D.h"
 #include "render/view/ViewGLProbe.h"
 #include "res/CommandIds.h"
+#include "res/ToolbarPictures.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -49,6 +50,7 @@ private:
 } // namespace
 
 CGScChildFrm2::CGScChildFrm2() {
+    setWindowIcon(SceneIcon());
     auto notMinimised = [this](CCmdUI& ui) { ui.Enable(!IsIconic()); };
     OnCommand(ID_FRAME_SIZE, [this] { SetWindowSizeOfFrame(this); });
     OnUpdateCommand(ID_FRAME_SIZE, notMinimised);

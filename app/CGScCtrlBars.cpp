@@ -509,6 +509,16 @@ CGScStatusBar* CGScCtrlBars::GetStatusBar() const {
     return m_pStatusBar.data();
 }
 
+void CGScCtrlBars::SayOnStatusBar(const QString& text) const {
+    if (m_pStatusBar)
+        m_pStatusBar->showMessage(text);
+}
+
+QString CGScCtrlBars::UnreadValueText(const QString& name, const QString& typed,
+                                      const QString& kept) {
+    return QStringLiteral("'%1' is not a number: %2 stays %3.").arg(typed.trimmed(), name, kept);
+}
+
 CGScDoc* CGScCtrlBars::GetActiveDocument() const {
     return m_pActiveFrame ? m_pActiveDoc : nullptr;
 }

@@ -206,6 +206,11 @@ public:
     void ShowParamValue(const CGOb& object, int k);
     void OnParComboCloseUp();
     void ApplyParam();
+    // The message pane of the status bar shows the text (a typed value that was not taken as
+    // it stands, and why).
+    void SayOnStatusBar(const QString& text) const;
+    // The message for a typed text that holds no number: the value stays as it was.
+    static QString UnreadValueText(const QString& name, const QString& typed, const QString& kept);
     void OnParamSpin(int delta);
 
     void ApplyCoord();

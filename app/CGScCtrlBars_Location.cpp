@@ -1,12 +1,14 @@
 // The Location toolbar's commands of the bar manager: the coordinate combo with its edit, spin
 // and Apply, and the Far Object flag.
 
+#include "app/CEditKeys.h"
 #include "app/CGScChildFrm2.h"
 #include "app/CGScCtrlBars.h"
 #include "app/CGScDoc.h"
 #include "app/CGScMainFrame.h"
 #include "app/CSpinButton.h"
 #include "app/CToolCombo.h"
+#include "app/CoordTexts.h"
 #include "app/SceneEvents.h"
 #include "foundation/SunTime.h"
 #include "framework/ui/CCmdUI.h"
@@ -84,6 +86,9 @@ void CGScCtrlBars::ApplyCoord() {
     bool changed = false;
     if (end != start && std::isfinite(v))
         changed = SetCoord(*obj, k, k >= 3 && k < 6 ? DegToRad(std::fmod(v, 360.0)) : v);
+    else
+        SayOnStatusBar(UnreadValueText(QString::fromStdString(GetCoordName(k)),
+                                       m_pCoordEdit->text(), CoordText(CoordValue(*obj, k))));
     if (changed)
         FinishSceneEdit(SCEVT_COORD_APPLIED);
     m_main.Router().ScheduleUpdatePass();
@@ -129,6 +134,17 @@ void CGScCtrlBars::RegisterLocationCommands() {
         combo->SetCloseUpHandler([this] { FocusActiveView(); });
     if (m_pCoordSpin)
         m_pCoordSpin->SetDeltaHandler([this](int delta) { OnCoordSpin(delta); });
+    // Enter applies as the Apply button does; Escape shows the coordinate's value again.
+    CEditKeys::Install(
+        m_pCoordEdit, [this] { m_main.Router().Execute(ID_APPLY_COORD); },
+        [this] {
+            m_pCoordEdit->setModified(false);
+            const CGOb* obj = GetSelectedObject();
+            const int k = m_pCoordCombo ? m_pCoordCombo->currentData().toInt() : -1;
+            if (obj && k >= 0 && k < kCoordCount)
+                m_pCoordEdit->setText(CoordText(CoordValue(*obj, k)));
+            m_main.Router().ScheduleUpdatePass();
+        });
 
     OnUpdateCommand(IDC_COORD_COMBO,
                     [this](CCmdUI& ui) { ui.Enable(GetSelectedObject() != nullptr); });

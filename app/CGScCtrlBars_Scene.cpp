@@ -1,6 +1,7 @@
 // The Scene toolbar's commands of the bar manager: the SCENE combo (the selection of the whole
 // program), the PAR combo with its value edit, spin and Apply.
 
+#include "app/CEditKeys.h"
 #include "app/CGScChildFrm2.h"
 #include "app/CGScCtrlBars.h"
 #include "app/CGScDoc.h"
@@ -12,8 +13,13 @@
 #include "framework/ui/CCmdUI.h"
 #include "framework/ui/CDocument.h"
 #include "framework/ui/IDialogs.h"
+#include "framework/ui/NumberText.h"
 #include "res/CommandIds.h"
+#include "scene/ArrayKit.h"
 #include "scene/CGOb.h"
+#include "scene/CGOb_RArr.h"
+#include "scene/CGOb_RArrI.h"
+#include "scene/CGOb_RArrT.h"
 #include "scene/CGSc.h"
 #include "scene/GObDefs.h"
 
@@ -33,6 +39,28 @@ namespace {
 // Names are stored as 8-bit bytes and shown one byte one character.
 QString Latin1(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// Why the object's validity test refuses a value: for the collector arrays, the element limit
+// of their nx x ny counts; for every other case the test's general rule.
+QString RefusalReason(const CGOb& obj, const GObParamKind& kind, int count) {
+    const bool array = dynamic_cast<const CGOb_RArr*>(&obj) ||
+                       dynamic_cast<const CGOb_RArrI*>(&obj) ||
+                       dynamic_cast<const CGOb_RArrT*>(&obj);
+    if (array && kind.kind == GOBPAR_N && (kind.index == 0 || kind.index == 1)) {
+        const CParN* other = obj.ParN(1 - kind.index);
+        const int nx = kind.index == 0 ? count : (other ? other->value : 0);
+        const int ny = kind.index == 1 ? count : (other ? other->value : 0);
+        if (arr::TooManyElements(nx, ny))
+            return QStringLiteral("an array holds at most %1 elements, and nx x ny would be "
+                                  "%2 x %3 = %4")
+                .arg(arr::kMaxElements)
+                .arg(nx)
+                .arg(ny)
+                .arg(qint64(nx) * ny);
+    }
+    return QStringLiteral("the object would not be valid with it (its other parameters do not "
+                          "allow it)");
 }
 
 } // namespace
@@ -170,22 +198,60 @@ void CGScCtrlBars::ApplyParam() {
     char* end = nullptr;
     bool changed = false;
     bool renamed = false;
+    const QString name = Latin1(obj->GetParamName(k));
+    // What the status bar says of a typed value that is not taken as it stands.
+    QString said;
+    auto refused = [&](const QString& kept, const QString& why) {
+        return QStringLiteral("%1 = %2 was refused: %3. %1 stays %4.")
+            .arg(name, text.trimmed(), why, kept);
+    };
+    auto clamped = [&](const QString& least, const QString& most, const QString& now) {
+        return QStringLiteral("%1 = %2 is outside its range %3 to %4: %1 is set to %5.")
+            .arg(name, text.trimmed(), least, most, now);
+    };
     switch (kind.kind) {
     case GOBPAR_N:
     case GOBPAR_I: {
+        const bool count = kind.kind == GOBPAR_N;
+        const CParN* n = count ? obj->ParN(kind.index) : nullptr;
+        const CParI* i = count ? nullptr : obj->ParI(kind.index);
+        if (!n && !i)
+            break;
         const long v = std::strtol(start, &end, 10);
         if (end != start) {
             // A long may not fit an int: beyond it saturates (and the record clamps).
             const int value = int(std::clamp<long>(v, INT_MIN, INT_MAX));
-            changed = kind.kind == GOBPAR_N ? obj->SetParamN(kind.index, value)
-                                            : obj->SetParamI(kind.index, value);
+            const int old = n ? n->value : i->value;
+            const int bounded = n ? n->Clamp(value) : i->Clamp(value);
+            changed = count ? obj->SetParamN(kind.index, value) : obj->SetParamI(kind.index, value);
+            const int now = count ? obj->GetParamN(kind.index) : obj->GetParamI(kind.index);
+            auto number = [](int x) { return FormatNumber("%i", x); };
+            if (!changed && bounded != old && now == old)
+                said = refused(number(old), RefusalReason(*obj, kind, bounded));
+            else if (bounded != v)
+                said =
+                    clamped(number(n ? n->min : i->min), number(n ? n->max : i->max), number(now));
+        } else {
+            said = UnreadValueText(name, text, FormatNumber("%i", n ? n->value : i->value));
         }
         break;
     }
     case GOBPAR_D: {
         const double v = std::strtod(start, &end);
-        if (end != start && std::isfinite(v))
+        const CParD* d = obj->ParD(kind.index);
+        if (end != start && std::isfinite(v) && d) {
+            const double old = d->value;
+            const double bounded = d->Clamp(v);
             changed = obj->SetParamD(kind.index, v);
+            const double now = obj->GetParamD(kind.index);
+            auto number = [](double x) { return FormatNumber("%-.2f", x); };
+            if (!changed && bounded != old && now == old)
+                said = refused(number(old), RefusalReason(*obj, kind, 0));
+            else if (bounded != v)
+                said = clamped(number(d->min), number(d->max), number(now));
+        } else if (d) {
+            said = UnreadValueText(name, text, FormatNumber("%-.2f", d->value));
+        }
         break;
     }
     case GOBPAR_NAME: {
@@ -210,6 +276,8 @@ void CGScCtrlBars::ApplyParam() {
         break;
     }
     ShowParamValue(*obj, k);
+    if (!said.isEmpty())
+        SayOnStatusBar(said);
     if (changed)
         FinishSceneEdit(SCEVT_PARAM_APPLIED);
     if (renamed)
@@ -254,6 +322,18 @@ void CGScCtrlBars::RegisterSceneCommands() {
         combo->SetCloseUpHandler([this] { OnParComboCloseUp(); });
     if (m_pParSpin)
         m_pParSpin->SetDeltaHandler([this](int delta) { OnParamSpin(delta); });
+    // Enter applies as the Apply button does; Escape shows the parameter's value again.
+    CEditKeys::Install(
+        m_pParEdit, [this] { m_main.Router().Execute(ID_APPLY_PARAM); },
+        [this] {
+            const CGOb* obj = GetSelectedObject();
+            const int k = GetSelectedParamIndex();
+            if (obj && k >= 0)
+                ShowParamValue(*obj, k);
+            else
+                m_pParEdit->setModified(false);
+            m_main.Router().ScheduleUpdatePass();
+        });
 
     OnUpdateCommand(IDC_SCENE_COMBO, [this](CCmdUI& ui) {
         const CGSc* scene = GetActiveScene();

@@ -13,11 +13,15 @@
 #include "res/CommandTexts.h"
 #include "res/ToolbarPictures.h"
 #include "scene/ObjectTypeRegistry.h"
+#include "solar/ui/CWndFunc.h"
 
 #include <QAction>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 namespace korvel {
 
@@ -63,6 +67,26 @@ CGScMainFrame::~CGScMainFrame() {
     RemovePictureDecoder();
     FreeTextureTypes();
     m_pObjectTypes.reset();
+}
+
+QSize CGScMainFrame::LeastFrameSize(QMdiSubWindow* window) const {
+    auto* plot = window ? dynamic_cast<CWndFunc*>(window->widget()) : nullptr;
+    if (!plot)
+        return QSize();
+    const QSize client = plot->LeastTextSize();
+    if (client.isEmpty())
+        return QSize();
+    // The frame's border and title bar around the client, as the frame has them now.
+    QSize frame = window->size() - plot->size();
+    if (frame.width() <= 0 || frame.height() <= 0) {
+        QStyleOptionTitleBar option;
+        option.initFrom(window);
+        const int border =
+            window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+        frame = QSize(2 * border, border + window->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                        &option, window));
+    }
+    return client + frame;
 }
 
 void CGScMainFrame::resizeEvent(QResizeEvent* event) {
@@ -156,7 +180,7 @@ void CGScMainFrame::BuildMenus() {
     toolbars->addAction(CommandAction(ID_VIEW_STATUS_BAR));
 
     QMenu* window = AddMenu(nullptr, QStringLiteral("Window"), {ID_WINDOW_NEW, kSeparator});
-    window->addAction(QStringLiteral("Cascade"), MdiArea(), &QMdiArea::cascadeSubWindows);
+    window->addAction(QStringLiteral("Cascade"), this, [this] { Cascade(); });
     window->addAction(QStringLiteral("Tile"), this, [this] { TileVertically(); });
     AddWindowList(window);
 

@@ -41,6 +41,9 @@ public:
     // Toolbars menu, so that a toolbar hidden there resets its controls as the commands do.
     QMenu* createPopupMenu() override;
 
+    // A 'solar' plot window's frame needs the room in which its texts lie apart.
+    QSize LeastFrameSize(QMdiSubWindow* window) const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

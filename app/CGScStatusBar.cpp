@@ -15,7 +15,9 @@
 #include "scene/ObjectTypeRegistry.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -175,6 +177,16 @@ QString CGScStatusBar::ComboRowHelp(const QComboBox* combo, int row) const {
     return QString();
 }
 
+QString CGScStatusBar::PromptUnderMouse() const {
+    for (QWidget* w = QApplication::widgetAt(QCursor::pos()); w; w = w->parentWidget()) {
+        if (!w->statusTip().isEmpty())
+            return w->statusTip();
+        if (w->isWindow())
+            break;
+    }
+    return QString();
+}
+
 QString CGScStatusBar::DroppedComboHelp() const {
     if (!m_pBars)
         return QString();
@@ -194,6 +206,13 @@ void CGScStatusBar::UpdatePanes() {
     const QString help = DroppedComboHelp();
     if (!help.isEmpty() && currentMessage() != help)
         showMessage(help);
+    if (help.isEmpty() && !m_strComboHelp.isEmpty()) {
+        // The list has closed: its help goes, and the message pane shows what it shows without
+        // it, the prompt of the control under the mouse or nothing.
+        if (currentMessage() == m_strComboHelp)
+            showMessage(PromptUnderMouse());
+    }
+    m_strComboHelp = help;
 
     CGSc* scene = m_pBars->GetActiveScene();
     CGScView3D* view = m_pBars->GetActiveView3D();

@@ -37,13 +37,19 @@ public:
     static int PaneId(int pane);
 
     // The help text of the highlighted row of a dropped-down combo; empty when none is down.
+    // Once the list has closed, the next update puts back the prompt of the control under the
+    // mouse, or an empty message pane.
     QString DroppedComboHelp() const;
 
 private:
     void SetPane(int pane, const QString& text);
     QString ComboRowHelp(const QComboBox* combo, int row) const;
 
+    QString PromptUnderMouse() const;
+
     CGScCtrlBars* m_pBars = nullptr;
+    // The help of a dropped-down combo shown at the last update.
+    QString m_strComboHelp;
     std::array<QLabel*, PANE_COUNT> m_panes{};
 };
 

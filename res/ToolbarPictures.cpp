@@ -776,4 +776,28 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+QIcon SceneIcon() {
+    return DrawnIcon([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        // Sky and ground.
+        p.setBrush(QColor(0xA8, 0xD0, 0xF0));
+        p.drawRect(QRectF(0.5, 0.5, 15, 10));
+        p.setBrush(QColor(0x6A, 0xA8, 0x4E));
+        p.drawRect(QRectF(0.5, 10.5, 15, 5));
+        // A house with a gable roof; its shadow falls on the ground.
+        p.setBrush(QColor(0x4A, 0x7A, 0x3A));
+        p.drawPolygon(QPolygonF(
+            {QPointF(11, 10.5), QPointF(15.5, 10.5), QPointF(15.5, 13), QPointF(11, 13)}));
+        p.setBrush(QColor(0xE8, 0xE0, 0xCC));
+        p.drawRect(QRectF(4, 7, 7, 5.5));
+        p.setBrush(QColor(0xB0, 0x3A, 0x2E));
+        p.drawPolygon(QPolygonF({QPointF(3, 7.5), QPointF(7.5, 2.5), QPointF(12, 7.5)}));
+        p.setBrush(QColor(0x5A, 0x45, 0x30));
+        p.drawRect(QRectF(6.5, 9, 2, 3.5));
+        p.setPen(QPen(QColor(0x40, 0x40, 0x40), 0.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(0.5, 0.5, 15, 15));
+    });
+}
+
 } // namespace korvel

@@ -14,5 +14,7 @@ QIcon ToolbarIcon(int commandId);
 const char* ToolbarThemeIconName(int commandId);
 // The program's icon (window icon and the About box picture).
 QIcon ProgramIcon();
+// The icon of the scene frames: a house on its ground under the sky.
+QIcon SceneIcon();
 
 } // namespace korvel

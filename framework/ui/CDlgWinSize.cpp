@@ -4,6 +4,8 @@
 #include "framework/ui/NumberText.h"
 
 #include <QDialogButtonBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +31,12 @@ CDlgWinSize::CDlgWinSize(QSize value, QSize maximum, QSize minimum, QWidget* par
     connect(buttons, &QDialogButtonBox::rejected, this, &CDlgWinSize::reject);
     m_pEditX->setText(FormatNumber("%i", value.width()));
     m_pEditY->setText(FormatNumber("%i", value.height()));
+    // Wide enough for the caption in the window manager's title bar: its text (in a bold
+    // title font, which runs wider) beside the window icon and the buttons.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int caption = QFontMetrics(titleFont).horizontalAdvance(windowTitle());
+    setMinimumWidth(std::max(minimumSizeHint().width(), caption + kTitleBarExtras));
 }
 
 void CDlgWinSize::accept() {

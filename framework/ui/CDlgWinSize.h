@@ -16,6 +16,10 @@ namespace korvel {
 // both entries are valid.
 class CDlgWinSize : public QDialog {
 public:
+    // The room a title bar gives besides its text: the window icon and up to three buttons,
+    // with their margins.
+    static constexpr int kTitleBarExtras = 160;
+
     CDlgWinSize(QSize value, QSize maximum, QSize minimum, QWidget* parent = nullptr);
 
     QSize Value() const { return m_value; }

@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QUrl>
 
 #include <algorithm>
@@ -27,6 +29,9 @@ namespace korvel {
 CMDIFrame::CMDIFrame(CUiApp& app, QWidget* parent)
     : QMainWindow(parent), m_app(app), m_pMdiArea(new QMdiArea(this)) {
     setCentralWidget(m_pMdiArea);
+    // Frames beyond the area (a tile of frames at their least sizes) are reached by scrolling.
+    m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAcceptDrops(true);
     setWindowTitle(m_app.AppTitle());
     m_pActivation = std::make_unique<CMdiActivationAdapter>(m_pMdiArea);
@@ -122,30 +127,78 @@ void CMDIFrame::AddWindowList(QMenu* menu) {
     });
 }
 
-void CMDIFrame::TileVertically() {
+QSize CMDIFrame::LeastFrameSize(QMdiSubWindow*) const {
+    return QSize();
+}
+
+namespace {
+
+// The MDI children that an arrangement moves: shown and not minimised, restored from
+// maximised, in the given order.
+std::vector<QMdiSubWindow*> ArrangedWindows(QMdiArea* area, QMdiArea::WindowOrder order) {
     std::vector<QMdiSubWindow*> windows;
-    for (QMdiSubWindow* w : m_pMdiArea->subWindowList())
+    for (QMdiSubWindow* w : area->subWindowList(order))
         if (!w->isHidden() && !w->isMinimized())
             windows.push_back(w);
-    if (windows.empty())
-        return;
     for (QMdiSubWindow* w : windows)
         if (w->isMaximized())
             w->showNormal();
+    return windows;
+}
+
+} // namespace
+
+void CMDIFrame::TileVertically() {
+    const std::vector<QMdiSubWindow*> windows =
+        ArrangedWindows(m_pMdiArea, QMdiArea::CreationOrder);
+    if (windows.empty())
+        return;
     const int n = int(windows.size());
     const int columns = n <= 3 ? n : int(std::ceil(std::sqrt(double(n))));
     const QSize room = m_pMdiArea->viewport()->size();
+    std::vector<QSize> least;
+    for (QMdiSubWindow* w : windows)
+        least.push_back(LeastFrameSize(w).expandedTo(QSize(0, 0)));
     int index = 0;
+    int x = 0;
     for (int c = 0; c < columns; ++c) {
         // The first columns take the extra windows.
         const int rows = n / columns + (c < n % columns ? 1 : 0);
-        const int x0 = room.width() * c / columns;
-        const int x1 = room.width() * (c + 1) / columns;
+        // A column is as wide as its widest least size needs.
+        int width = room.width() * (c + 1) / columns - room.width() * c / columns;
+        for (int r = 0; r < rows && index + r < n; ++r)
+            width = std::max(width, least[index + r].width());
+        int y = 0;
         for (int r = 0; r < rows && index < n; ++r, ++index) {
-            const int y0 = room.height() * r / rows;
-            const int y1 = room.height() * (r + 1) / rows;
-            windows[index]->setGeometry(x0, y0, x1 - x0, y1 - y0);
+            const int height = std::max(room.height() * (r + 1) / rows - room.height() * r / rows,
+                                        least[index].height());
+            windows[index]->setGeometry(x, y, width, height);
+            y += height;
         }
+        x += width;
+    }
+}
+
+void CMDIFrame::Cascade() {
+    // From the bottom of the stacking order up, so that the active child ends on top.
+    const std::vector<QMdiSubWindow*> windows =
+        ArrangedWindows(m_pMdiArea, QMdiArea::StackingOrder);
+    if (windows.empty())
+        return;
+    QStyleOptionTitleBar option;
+    option.initFrom(windows.front());
+    const int step = std::max(8, windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
+                                                                       &option, windows.front()));
+    const QSize room = m_pMdiArea->viewport()->size();
+    int offset = 0;
+    for (QMdiSubWindow* w : windows) {
+        const QSize size = w->size().expandedTo(LeastFrameSize(w));
+        // A frame that would leave the area starts again at the top left.
+        if (offset > 0 &&
+            (offset + size.width() > room.width() || offset + size.height() > room.height()))
+            offset = 0;
+        w->setGeometry(offset, offset, size.width(), size.height());
+        offset += step;
     }
 }
 
@@ -176,12 +229,35 @@ void CMDIFrame::OnActivationReport(QMdiSubWindow*, bool, QMdiSubWindow*, QMdiSub
     OnUpdateFrameTitle();
 }
 
-void CMDIFrame::OnUpdateFrameTitle() {
+QString CMDIFrame::FrameTitle() const {
     QString title = m_app.AppTitle();
+    QMdiSubWindow* active = MDIGetActiveSubWindow();
+    if (active && active->isMaximized() && !active->windowTitle().isEmpty()) {
+        // The maximised child has no title bar of its own: its title follows in brackets.
+        QString child = active->windowTitle();
+        child.remove(QStringLiteral("[*]"));
+        return title + QStringLiteral(" - [") + child + QLatin1Char(']');
+    }
     if (CDocument* doc = GetActiveDocument())
         title += QStringLiteral(" - ") + doc->GetTitle();
-    if (windowTitle() != title)
+    return title;
+}
+
+void CMDIFrame::OnUpdateFrameTitle() {
+    const QString title = FrameTitle();
+    if (windowTitle() != title) {
+        m_bSettingTitle = true;
         setWindowTitle(title);
+        m_bSettingTitle = false;
+    }
+}
+
+void CMDIFrame::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // A maximised MDI child writes its own title into the window's; the frame keeps its form.
+    if (event->type() == QEvent::WindowTitleChange && m_pActivation && !m_bSettingTitle &&
+        !m_bShuttingDown)
+        OnUpdateFrameTitle();
 }
 
 void CMDIFrame::OnWindowNew() {

@@ -59,8 +59,17 @@ public:
     CView* GetActiveView() const;
     CDocument* GetActiveDocument() const;
     void MDIActivate(QMdiSubWindow* window);
-    // The MDI children side by side in columns (minimised ones stay where they are).
+    // The MDI children side by side in columns (minimised ones stay where they are). A child
+    // gets at least its least size (LeastFrameSize): then the columns and rows grow beyond the
+    // area, which scrolls.
     void TileVertically();
+    // The MDI children one over the other, each a title bar's height further right and down,
+    // the active one on top; each keeps its size (restored when maximised), grown to its least
+    // size (minimised ones stay where they are).
+    void Cascade();
+    // The least frame size a child needs to show its content; empty for no such need. The
+    // base asks nothing of any child.
+    virtual QSize LeastFrameSize(QMdiSubWindow* window) const;
     // Each time the menu opens, it lists the MDI children after its own items: numbered in
     // their order ("&1 title" ...), the active one checked; choosing one activates it.
     void AddWindowList(QMenu* menu);
@@ -73,8 +82,10 @@ public:
     bool IsShuttingDown() const { return m_bShuttingDown; }
     void ShutDown();
 
-    // The window title: the application title, and " - " with the active document's title.
+    // The window title: the application title, and " - " with the active document's title;
+    // while the active child is maximised, " - [" with the child's title "]" instead.
     virtual void OnUpdateFrameTitle();
+    QString FrameTitle() const;
 
 protected:
     virtual std::vector<CCmdTarget*> CommandRoute() const;
@@ -84,6 +95,7 @@ protected:
                                     QMdiSubWindow* deactivated);
 
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -98,6 +110,7 @@ private:
     CCmdTarget* m_pFirstTarget = nullptr;
     std::map<int, QPointer<QWidget>> m_bars;
     bool m_bShuttingDown = false;
+    bool m_bSettingTitle = false;
 };
 
 } // namespace korvel

@@ -48,6 +48,8 @@ OverlayFontMetrics OverlayFontMetricsOf(const QFont& font) {
     OverlayFontMetrics m;
     m.lineHeight = std::max(1, height + internalLeading + externalLeading);
     m.ascent = std::max(0, fm.ascent());
+    for (int c = 0; c < 256; ++c)
+        m.advance[static_cast<std::size_t>(c)] = fm.horizontalAdvance(QChar(c));
     return m;
 }
 
@@ -69,7 +71,9 @@ void COverlayDrawer::DrawEmptySceneHelp(bool flag, const CViewCamera& camera,
         return;
     }
     BeginOverlay();
-    for (const OverlayLine& line : EmptySceneHelpLines()) {
+    // Broken into more lines where the view is narrower than a line.
+    for (const OverlayLine& line :
+         WrapOverlayLines(EmptySceneHelpLines(), camera.ViewportWidth(), font)) {
         DrawTextLine(camera, font, line.line, line.text);
     }
     RestoreDepthTest();

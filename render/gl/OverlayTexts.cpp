@@ -41,6 +41,44 @@ std::span<const OverlayLine> EmptySceneHelpLines() {
     return lines;
 }
 
+int OverlayTextWidth(std::string_view text, const OverlayFontMetrics& font) {
+    int width = 0;
+    for (char c : text)
+        width += font.advance[static_cast<unsigned char>(c)];
+    return width;
+}
+
+std::vector<OverlayLine> WrapOverlayLines(std::span<const OverlayLine> lines, int viewWidth,
+                                          const OverlayFontMetrics& font) {
+    constexpr int kMargin = 10;
+    const int room = viewWidth - 2 * kMargin;
+    std::vector<OverlayLine> wrapped;
+    int added = 0;
+    for (const OverlayLine& line : lines) {
+        std::string_view rest = line.text;
+        int n = line.line + added;
+        while (OverlayTextWidth(rest, font) > room) {
+            // The last blank before the room ends, else the first one after it.
+            std::size_t cut = std::string_view::npos;
+            for (std::size_t i = rest.find(' '); i != std::string_view::npos;
+                 i = rest.find(' ', i + 1)) {
+                if (cut != std::string_view::npos &&
+                    OverlayTextWidth(rest.substr(0, i), font) > room)
+                    break;
+                cut = i;
+            }
+            if (cut == std::string_view::npos)
+                break;
+            wrapped.push_back({n++, std::string(rest.substr(0, cut))});
+            const std::size_t next = rest.find_first_not_of(' ', cut);
+            rest = next == std::string_view::npos ? std::string_view() : rest.substr(next);
+            ++added;
+        }
+        wrapped.push_back({n, std::string(rest)});
+    }
+    return wrapped;
+}
+
 std::array<std::string, 3> SunMarkLines(const GScViewState& view, const ViewSun& sun,
                                         const CGSc& scene) {
     std::array<std::string, 3> lines;

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/CVec.h"
@@ -38,7 +39,19 @@ std::array<std::string, 3> SunMarkLines(const GScViewState& view, const ViewSun&
 struct OverlayFontMetrics {
     int lineHeight = 16;
     int ascent = 12;
+    // The advance of each character code in pixels (0 where unknown).
+    std::array<int, 256> advance{};
 };
+
+// The width of a text in pixels by the advances of its characters.
+int OverlayTextWidth(std::string_view text, const OverlayFontMetrics& font);
+
+// The lines broken at blanks so that each fits a view of the given width with the text
+// lines' margin of 10 pixels on either side; what a line does not hold moves to the next
+// line, and every later line moves down with it. A word wider than the room keeps a line
+// of its own.
+std::vector<OverlayLine> WrapOverlayLines(std::span<const OverlayLine> lines, int viewWidth,
+                                          const OverlayFontMetrics& font);
 
 // The world point of the start of text line n's baseline: 10 pixels in from the left
 // edge, ascent + 10 pixels below the top edge for line 0 and one line height lower for

@@ -331,14 +331,33 @@ void CWndFunc::OnKeyDown(int key) {
 void CWndFunc::OnRButtonDown() {}
 
 void CWndFunc::keyPressEvent(QKeyEvent* event) {
+    const int page = GetPage();
     OnKeyDown(event->key());
+    if (GetPage() != page)
+        GrowFrameToTexts();
     event->accept();
 }
 
 void CWndFunc::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::RightButton)
+    if (event->button() == Qt::RightButton) {
+        const int page = GetPage();
         OnRButtonDown();
+        if (GetPage() != page)
+            GrowFrameToTexts();
+    }
     QWidget::mousePressEvent(event);
+}
+
+void CWndFunc::GrowFrameToTexts() {
+    QMdiSubWindow* frame = GetParentFrame();
+    if (!frame || frame->isMinimized() || frame->isMaximized())
+        return;
+    const QSize least = LeastTextSize();
+    if (least.isEmpty())
+        return;
+    const QSize more = (least - size()).expandedTo(QSize(0, 0));
+    if (!more.isNull())
+        frame->resize(frame->size() + more);
 }
 
 void CWndFunc::resizeEvent(QResizeEvent* event) {
@@ -351,9 +370,13 @@ void CWndFunc::resizeEvent(QResizeEvent* event) {
 }
 
 void CWndFunc::TakeClientSize() {
-    m_rcClient = rect();
-    m_nClientW = width();
-    m_nClientH = height();
+    TakeClientSize(size());
+}
+
+void CWndFunc::TakeClientSize(const QSize& size) {
+    m_rcClient = QRect(QPoint(0, 0), size);
+    m_nClientW = size.width();
+    m_nClientH = size.height();
     m_nPlotW = m_nClientW - 2 * m_nMarginX;
     m_nPlotH = m_nClientH - 2 * m_nMarginY;
     MapToPixels();
@@ -383,10 +406,15 @@ void CWndFunc::PaintInto(QPaintDevice& device) {
         else
             table->RenewTitle();
     }
+    PaintBuffered(device);
+    m_bKeysEnabled = true;
+}
 
+bool CWndFunc::PaintBuffered(QPaintDevice& device) {
+    m_textRects.clear();
     QPainter dc(&device);
     if (IsTooSmall(dc, kMinPlotSize, kMinPlotSize))
-        return;
+        return false;
 
     QImage buffer(std::max(1, m_nClientW), std::max(1, m_nClientH), QImage::Format_RGB32);
     buffer.fill(Qt::white);
@@ -399,7 +427,88 @@ void CWndFunc::PaintInto(QPaintDevice& device) {
     m_pMemDC->end();
     m_pMemDC.reset();
     dc.drawImage(0, 0, buffer);
-    m_bKeysEnabled = true;
+    return true;
+}
+
+bool TextsFit(const std::vector<QRect>& texts, const QRect& client) {
+    // The runs of one line follow each other by their advance, and their rounded boxes may
+    // share the pixel column where one ends and the next begins.
+    auto inner = [](const QRect& r) { return r.adjusted(1, 0, -1, 0); };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        if (texts[i].isEmpty())
+            continue;
+        if (!client.contains(texts[i]))
+            return false;
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            if (!texts[j].isEmpty() && inner(texts[i]).intersects(inner(texts[j])))
+                return false;
+    }
+    return true;
+}
+
+bool CWndFunc::TextsFitAt(const QSize& size) {
+    TakeClientSize(size);
+    // Only the texts count: the picture goes to a pixel that keeps nothing.
+    QImage nowhere(1, 1, QImage::Format_RGB32);
+    return PaintBuffered(nowhere) && TextsFit(m_textRects, m_rcClient);
+}
+
+QSize CWndFunc::LeastTextSize() {
+    if (m_pMemDC)
+        return QSize();
+    const std::vector<QRect> shown = m_textRects;
+    const QString legend = m_strLegend;
+    // What the texts depend on besides the size: the page, the legend (as a painting now
+    // makes it) and the axes' labels.
+    TextsFitAt(size().expandedTo(QSize(kMinPlotSize * 4, kMinPlotSize * 4)));
+    const QString key = QString::number(GetPage()) + QLatin1Char('|') + m_strLegend +
+                        QString::asprintf("|%d|%g|%g|%g|%g", m_nFuncs, m_xAxis.min, m_xAxis.max,
+                                          m_yAxis.min, m_yAxis.max);
+    auto restore = [&] {
+        m_textRects = shown;
+        m_strLegend = legend;
+        TakeClientSize();
+    };
+    if (key == m_strLeastKey) {
+        restore();
+        return m_leastSize;
+    }
+    // Sizes on a grid of 8 pixels up to a large window: first the least width with room to
+    // spare in height, then the least height at that width. Texts move with the size in steps
+    // (lines stack from the edges, rows follow the plot), so the binary searches end with a
+    // walk up to the first size that fits.
+    constexpr int kStep = 8;
+    constexpr int kLeast = 160;
+    constexpr int kMostW = 2000;
+    constexpr int kMostH = 1500;
+    auto least = [](int lo, int hi, const std::function<bool(int)>& fits) {
+        if (!fits(hi))
+            return -1;
+        while (hi - lo > kStep) {
+            const int mid = lo + (hi - lo) / 2 / kStep * kStep;
+            if (fits(mid))
+                hi = mid;
+            else
+                lo = mid;
+        }
+        return hi;
+    };
+    QSize found;
+    const int w = least(kLeast, kMostW, [&](int x) { return TextsFitAt(QSize(x, kMostH)); });
+    if (w > 0) {
+        int h = least(kLeast, kMostH, [&](int y) { return TextsFitAt(QSize(w, y)); });
+        if (h > 0) {
+            // The sizes a little above the one found fit as well (else the least goes up).
+            for (int y = h; y < std::min(kMostH, h + 12 * kStep); y += kStep)
+                if (!TextsFitAt(QSize(w, y)))
+                    h = y + kStep;
+            found = QSize(w, std::min(h, kMostH));
+        }
+    }
+    restore();
+    m_strLeastKey = key;
+    m_leastSize = found;
+    return found;
 }
 
 bool CWndFunc::IsTooSmall(QPainter& paintDc, int, int minH) {
@@ -414,12 +523,15 @@ bool CWndFunc::IsTooSmall(QPainter& paintDc, int, int minH) {
 }
 
 void CWndFunc::DrawText(const QRect& rect, int flags, const QString& text, const QColor& color,
-                        const QColor& background) {
+                        const QColor& background, bool recorded) {
     QPainter& p = *m_pMemDC;
     p.setPen(color);
     p.setBackgroundMode(Qt::OpaqueMode);
     p.setBackground(background);
-    p.drawText(rect, flags | Qt::TextDontClip, text);
+    QRect drawn;
+    p.drawText(rect, flags | Qt::TextDontClip, text, &drawn);
+    if (recorded)
+        m_textRects.push_back(drawn);
 }
 
 void CWndFunc::DrawFrameAndGrid() {
@@ -462,13 +574,13 @@ void CWndFunc::DrawFrameAndGrid() {
         if (mx < x0 && x0 < mx + m_nPlotW) {
             p.drawLine(x0, my, x0, my + m_nPlotH - 1);
             DrawText(Rc(x0 - 3, my - 3, x0 + 3, my + 3), flags, QStringLiteral("0"), g_clrText,
-                     m_clrBack);
+                     m_clrBack, false);
         }
         if (my < y0 && y0 < my + m_nPlotH) {
             p.setPen(QPen(g_clrText, 1));
             p.drawLine(mx, y0, mx + m_nPlotW - 1, y0);
             DrawText(Rc(mx + m_nPlotW - 3, y0, mx + m_nPlotW + 3, y0 + 3), flags,
-                     QStringLiteral("0"), g_clrText, m_clrBack);
+                     QStringLiteral("0"), g_clrText, m_clrBack, false);
         }
     }
     p.setBackgroundMode(Qt::TransparentMode);

@@ -142,6 +142,18 @@ public:
     // -- Painting and legend helpers -------------------------------------------------------
     // Paints the window as its paint event does, into any device of the client's size.
     void PaintInto(QPaintDevice& device);
+    // The rectangles of the texts of the last painting, as drawn: the legend and the axis
+    // labels. The "0" marks where zero lines meet the borders are left out: they sit on the
+    // frame lines, and the top line of a window passes over the top border's "0" at any size.
+    const std::vector<QRect>& TextRects() const { return m_textRects; }
+    // The least client size at which the texts of the page shown lie inside the window and
+    // none covers another (searched by painting off-screen at trial sizes); an empty size when
+    // even a large window does not separate them. The window itself keeps its size. Kept until
+    // the page, the legend or the axes change.
+    QSize LeastTextSize();
+    // A frame smaller than LeastTextSize grows to it (a page turned by a key or a right click
+    // does it); a minimised or maximised frame stays.
+    void GrowFrameToTexts();
     // The legend's line height H: the font's height + 3.
     int LineHeight() const;
     // Only inside DrawExtra. Curve index -1 asks for black; -2 draws in the background colour
@@ -206,13 +218,27 @@ protected:
 private:
     // The client and plot sizes of the widget's size now, and the curves mapped to them.
     void TakeClientSize();
+    void TakeClientSize(const QSize& size);
+    // Paints the client of the size taken into the device (the texts recorded); false when the
+    // window is too small for a plot.
+    bool PaintBuffered(QPaintDevice& device);
+    // Paints at a trial client size; true when the texts fit it.
+    bool TextsFitAt(const QSize& size);
+    // Recorded in TextRects unless told otherwise.
     void DrawText(const QRect& rect, int flags, const QString& text, const QColor& color,
-                  const QColor& background);
+                  const QColor& background, bool recorded = true);
     int DrawTextRun(const QString& text, const QColor& color, const QColor& background);
 
     unsigned m_nGeneration = 0;
     QRect m_rcLegendLine;
+    std::vector<QRect> m_textRects;
+    // The last LeastTextSize and what it was found for.
+    QString m_strLeastKey;
+    QSize m_leastSize;
 };
+
+// The texts lie inside the client and no two of them share a pixel.
+bool TextsFit(const std::vector<QRect>& texts, const QRect& client);
 
 // The plot window (respectively, in CWndTable.h, the table window) in the topmost MDI child of
 // the program's main frame, walking the children from the top of the stacking order; null

@@ -63,6 +63,14 @@ inline void StopInputUpdatePasses(CCommandRouter& router) {
     Settle();
 }
 
+// A key pressed and released on a widget, delivered at once.
+inline void SendKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(w, &release);
+}
+
 // The graphics system gives a 3D view what it needs (a context with 8 stencil bits).
 inline bool HasViewGL() {
     return ViewGLProblem(ProbeViewGL()).isEmpty();

@@ -4,10 +4,13 @@
 #include "framework/ui/WindowSize.h"
 
 #include "UiHarness.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +38,20 @@ struct Typing {
     const char* x;
     const char* y;
 };
+
+TEST(WindowSize, DialogIsWideEnoughForItsCaption) {
+    CDlgWinSize dlg({400, 300}, {1280, 1024}, {100, 100});
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Set Window Size"));
+    QFont bold = dlg.font();
+    bold.setBold(true);
+    const int caption = QFontMetrics(bold).horizontalAdvance(dlg.windowTitle());
+    dlg.show();
+    ASSERT_TRUE(WaitFor([&] { return dlg.isVisible(); }));
+    EXPECT_GE(dlg.width(), caption + CDlgWinSize::kTitleBarExtras);
+    EXPECT_GE(dlg.minimumWidth(), caption + CDlgWinSize::kTitleBarExtras);
+    // Its own content still has room.
+    EXPECT_GE(dlg.width(), dlg.minimumSizeHint().width());
+}
 
 TEST(WindowSize, DialogAsksTwiceThenCloses) {
     ScopedDialogs dialogs;

@@ -38,6 +38,57 @@ TEST(EmptySceneHelp, LinesAndTheirPlaces) {
               "folder.");
 }
 
+// A font of 7 pixels a character.
+OverlayFontMetrics EvenFont() {
+    OverlayFontMetrics font{17, 13};
+    font.advance.fill(7);
+    return font;
+}
+
+TEST(EmptySceneHelp, WrapsToTheWidthOfTheView) {
+    const OverlayFontMetrics font = EvenFont();
+    const auto lines = EmptySceneHelpLines();
+    // A wide view keeps the lines as they are.
+    const std::vector<OverlayLine> wide = WrapOverlayLines(lines, 2000, font);
+    ASSERT_EQ(wide.size(), lines.size());
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        EXPECT_EQ(wide[i].line, lines[i].line);
+        EXPECT_EQ(wide[i].text, lines[i].text);
+    }
+    for (int width : {300, 420, 640}) {
+        SCOPED_TRACE(width);
+        const std::vector<OverlayLine> narrow = WrapOverlayLines(lines, width, font);
+        EXPECT_GT(narrow.size(), lines.size());
+        std::size_t source = 0;
+        std::string joined;
+        for (std::size_t i = 0; i < narrow.size(); ++i) {
+            // Every line fits between the margins, and each comes below the one before.
+            EXPECT_LE(OverlayTextWidth(narrow[i].text, font), width - 20) << narrow[i].text;
+            if (i > 0)
+                EXPECT_GT(narrow[i].line, narrow[i - 1].line);
+            // The pieces of a line, joined by blanks, are the line; its empty lines stay.
+            joined += joined.empty() ? narrow[i].text : " " + narrow[i].text;
+            if (joined == lines[source].text) {
+                if (source + 1 < lines.size() && i + 1 < narrow.size())
+                    EXPECT_EQ(narrow[i + 1].line - narrow[i].line,
+                              lines[source + 1].line - lines[source].line);
+                joined.clear();
+                ++source;
+            }
+        }
+        EXPECT_EQ(source, lines.size());
+    }
+    // A word wider than the view keeps its own line.
+    const OverlayLine longWord[] = {{0, "a " + std::string(60, 'x') + " b"}, {2, "c"}};
+    const std::vector<OverlayLine> words = WrapOverlayLines(longWord, 200, font);
+    ASSERT_EQ(words.size(), 4u);
+    EXPECT_EQ(words[0].text, "a");
+    EXPECT_EQ(words[1].text, std::string(60, 'x'));
+    EXPECT_EQ(words[2].text, "b");
+    EXPECT_EQ(words[2].line, 2);
+    EXPECT_EQ(words[3].line, 4);
+}
+
 class SunMarks : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -8,6 +8,7 @@
 
 #include "RendererTestSupport.h"
 #include "render/gl/COverlayDrawer.h"
+#include "render/gl/OverlayTexts.h"
 
 namespace korvel::test {
 namespace {
@@ -51,9 +52,17 @@ TEST_F(OverlayTest, EmptySceneShowsTheHelpOnBlack) {
     EXPECT_GT(YellowPixels(img, QRect(10, 10, 60, m.ascent)), 20);
     EXPECT_EQ(YellowPixels(img, QRect(0, 0, 9, kH)), 0);
     EXPECT_EQ(YellowPixels(img, QRect(0, 0, kW, 9)), 0);
-    // Line 2 is left empty: nothing between the descenders of line 1 and the top of line 3.
-    const int top3 = baseline0 + 3 * m.lineHeight - m.ascent;
-    const int below1 = baseline0 + m.lineHeight + (m.lineHeight - m.ascent);
+    // The lines are broken to the view's width: nothing reaches its right edge.
+    EXPECT_EQ(YellowPixels(img, QRect(kW - 9, 0, 9, kH)), 0);
+    // The line after the first paragraph (line 2 of the wide view) is left empty: nothing
+    // between the descenders of the paragraph's last line and the top of the next one.
+    const std::vector<OverlayLine> lines = WrapOverlayLines(EmptySceneHelpLines(), kW, m);
+    std::size_t next = 0;
+    while (next < lines.size() && lines[next].text != "1. To create an object:")
+        ++next;
+    ASSERT_TRUE(next > 0 && next < lines.size());
+    const int top3 = baseline0 + lines[next].line * m.lineHeight - m.ascent;
+    const int below1 = baseline0 + lines[next - 1].line * m.lineHeight + (m.lineHeight - m.ascent);
     ASSERT_LT(below1 + 1, top3);
     EXPECT_EQ(YellowPixels(img, QRect(0, below1 + 1, kW, top3 - below1 - 1)), 0);
     EXPECT_GT(YellowPixels(img, QRect(10, top3, 60, m.ascent)), 20);
