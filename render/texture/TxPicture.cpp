@@ -103,9 +103,9 @@ bool TxPicture::IsValid() const {
     return width > 0 && height > 0 && rgba.size() == std::size_t(width) * std::size_t(height) * 4u;
 }
 
-bool IsAcceptablePictureSize(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= kTxMaxPictureSide && height <= kTxMaxPictureSide &&
-           width * height <= kTxMaxPicturePixels;
+bool PictureFitsDecodeBudget(std::int64_t width, std::int64_t height) {
+    constexpr std::int64_t kPixels = kTxPictureDecodeBudgetBytes / 4;
+    return width > 0 && height > 0 && width <= kPixels && height <= kPixels / width;
 }
 
 int PictureSideExponent(int pixels, int maxExp) {
@@ -114,6 +114,10 @@ int PictureSideExponent(int pixels, int maxExp) {
         return 2;
     const int e = int(std::log(double(pixels)) / std::log(2.0) + 0.5);
     return std::clamp(e, 2, hi);
+}
+
+int PictureRenderSide(int pixels, int maxExp) {
+    return 1 << PictureSideExponent(pixels, maxExp);
 }
 
 double PictureAspect(int width, int height) {

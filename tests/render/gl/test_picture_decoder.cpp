@@ -196,10 +196,13 @@ TEST_F(PictureDecoderTest, EachFormatLoadsAndASingleColourStaysThatColour) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         const std::string path = Write(k.name, k.bytes);
-        const std::optional<TxPicture> picture = DecodePictureFile(path);
+        const std::optional<TxPicture> picture = DecodePictureFile(path, 10);
         ASSERT_TRUE(picture);
-        EXPECT_EQ(picture->width, k.width);
-        EXPECT_EQ(picture->height, k.height);
+        EXPECT_EQ(picture->FullWidth(), k.width);
+        EXPECT_EQ(picture->FullHeight(), k.height);
+        // Decoded at the rendered size.
+        EXPECT_EQ(picture->width, PictureRenderSide(k.width, 10));
+        EXPECT_EQ(picture->height, PictureRenderSide(k.height, 10));
 
         CTx2_BMP tx(kTxNew, path);
         ASSERT_TRUE(tx.SetSizeExponents(10, 10));
@@ -257,7 +260,7 @@ TEST_F(PictureDecoderTest, BadFilesGetTheirDiagnosticPicturesAndKeepTheSize) {
          kNotLoaded},
         {"text named .bmp", Write("text.bmp", Bytes(500, 'a')), kNotLoaded},
         {"a PNG (not a texture format)", Write("png.bmp", png), kNotLoaded},
-        {"a metafile (no reader here)",
+        {"a metafile cut short after its key",
          Write("m.wmf", Bytes{0xD7, 0xCD, 0xC6, 0x9A, 0, 0, 0, 0, 0, 0, 0x10, 0x27, 0x10, 0x27}),
          kNotLoaded},
         {"a huge declared bitmap", Write("huge.bmp", BmpHeader(100000, 100000)), kNotLoaded},

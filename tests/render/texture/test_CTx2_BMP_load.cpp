@@ -36,7 +36,7 @@ protected:
         TxPaths().pathIsEmptyBitmapPath = Add("_path_is_empty.bmp", Solid(16, 16, 1, 0, 0));
         TxPaths().fileNotFoundBitmapPath = Add("_file_not_found.bmp", Solid(16, 16, 2, 0, 0));
         TxPaths().fileNotLoadedBitmapPath = Add("_file_not_loaded.bmp", Solid(16, 16, 3, 0, 0));
-        SetPictureDecoder([this](const std::string& path) -> std::optional<TxPicture> {
+        SetPictureDecoder([this](const std::string& path, int) -> std::optional<TxPicture> {
             auto it = m_pictures.find(path);
             if (it == m_pictures.end())
                 return std::nullopt;

@@ -38,17 +38,25 @@ TEST(PictureSideExponent, IsTheNearestPowerOfTwoWithHalvesRoundedUp) {
         EXPECT_EQ(PictureSideExponent(pixels, limit), e) << pixels << " within " << limit;
 }
 
-TEST(PictureSize, RefusesEmptyNegativeAndOversizedPictures) {
-    EXPECT_TRUE(IsAcceptablePictureSize(1, 1));
-    EXPECT_TRUE(IsAcceptablePictureSize(kTxMaxPictureSide, 2000));
+TEST(PictureSize, OnlyWhatCannotBeDecodedWithinTheBudgetIsRefused) {
+    // Photos and panoramas of any shape fit; the old side and pixel limits are gone.
+    for (auto [w, h] : {std::tuple<std::int64_t, std::int64_t>{1, 1},
+                        {8000, 6000},
+                        {20000, 500},
+                        {100000, 600},
+                        {8192, 8192},
+                        {kTxPictureDecodeBudgetBytes / 4, 1}})
+        EXPECT_TRUE(PictureFitsDecodeBudget(w, h)) << w << " x " << h;
     for (auto [w, h] : {std::tuple<std::int64_t, std::int64_t>{0, 10},
                         {10, 0},
                         {-1, 10},
-                        {kTxMaxPictureSide + 1, 1},
+                        {10, -1},
+                        {8192, 8193},
+                        {kTxPictureDecodeBudgetBytes / 4 + 1, 1},
                         {1, 1LL << 40},
-                        {kTxMaxPictureSide, kTxMaxPictureSide},
-                        {1LL << 31, 1LL << 31}})
-        EXPECT_FALSE(IsAcceptablePictureSize(w, h)) << w << " x " << h;
+                        {1LL << 31, 1LL << 31},
+                        {INT64_MAX, INT64_MAX}})
+        EXPECT_FALSE(PictureFitsDecodeBudget(w, h)) << w << " x " << h;
 }
 
 TEST(PictureAspect, IsWidthOverHeightAndSafeForEmptySides) {
