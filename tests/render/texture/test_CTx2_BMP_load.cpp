@@ -91,6 +91,32 @@ TEST_F(PictureLoadTest, APictureSetsItsExponentsAspectAndKeepsTheTextureNoLarger
     EXPECT_EQ(small.GetHeight(), 64);
 }
 
+TEST_F(PictureLoadTest, APictureRenderedSmallerTakesItsExponentsAndAspectFromItsOwnSize) {
+    // A decoder that rendered an 8000 x 6000 photo at 1024 x 1024.
+    TxPicture rendered = Solid(1024, 1024, 7, 7, 7);
+    rendered.fullWidth = 8000;
+    rendered.fullHeight = 6000;
+    CTx2_BMP tx(kTxNew, Add("photo.jpg", rendered));
+    ASSERT_TRUE(tx.SetSizeExponents(10, 10));
+    ASSERT_TRUE(tx.MakeImage());
+    EXPECT_EQ(tx.GetPicExpX(), 10);
+    EXPECT_EQ(tx.GetPicExpY(), 10);
+    EXPECT_EQ(tx.GetWidth(), 1024);
+    EXPECT_EQ(tx.GetHeight(), 1024);
+    EXPECT_DOUBLE_EQ(tx.GetPicAspect(), 8000.0 / 6000.0);
+    EXPECT_EQ(FirstRed(tx), 7);
+
+    // And the decoder is asked for the context's limit.
+    int asked = -1;
+    SetPictureDecoder([&asked](const std::string&, int maxExp) -> std::optional<TxPicture> {
+        asked = maxExp;
+        return std::nullopt;
+    });
+    SetLimitExp(8);
+    tx.MakeImage();
+    EXPECT_EQ(asked, 8);
+}
+
 TEST_F(PictureLoadTest, ThePictureIsRenderedWithinTheContextLimit) {
     SetLimitExp(6);
     CTx2_BMP tx(kTxNew, Add("big.bmp", Solid(1000, 700, 4, 4, 4)));
