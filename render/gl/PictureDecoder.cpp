@@ -58,6 +58,17 @@ std::optional<TxPicture> DecodeMetafile(const TxFileHandle& handle, int maxExp) 
     return RenderMetafile(*bytes, maxExp);
 }
 
+// Whether libjpeg could decode the JPEG without holding more than the budget for its
+// coefficients.
+bool JpegFitsBudget(const TxFileHandle& handle, const QSize& declared) {
+    std::vector<std::uint8_t> head(
+        std::size_t(std::min<std::int64_t>(handle.Size(), std::int64_t(kTxJpegHeadBytes))));
+    const ssize_t got = ::pread(handle.Get(), head.data(), head.size(), 0);
+    head.resize(got > 0 ? std::size_t(got) : 0);
+    return JpegBufferedCoefficientBytes(head, declared.width(), declared.height()) <=
+           kTxPictureDecodeBudgetBytes;
+}
+
 std::optional<TxPicture> DecodeImage(const TxFileHandle& handle, int maxExp) {
     QFile file;
     if (!file.open(handle.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
@@ -71,8 +82,10 @@ std::optional<TxPicture> DecodeImage(const TxFileHandle& handle, int maxExp) {
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.isEmpty())
         return std::nullopt;
-    // A JPEG is decoded at a fraction of its size, the others whole.
-    if (!IsJpeg(reader.format()) && !PictureFitsDecodeBudget(declared.width(), declared.height()))
+    // A JPEG is decoded at a fraction of its size (unless it must be held whole), the others
+    // whole.
+    if (IsJpeg(reader.format()) ? !JpegFitsBudget(handle, declared)
+                                : !PictureFitsDecodeBudget(declared.width(), declared.height()))
         return std::nullopt;
     const QSize rendered(PictureRenderSide(declared.width(), maxExp),
                          PictureRenderSide(declared.height(), maxExp));

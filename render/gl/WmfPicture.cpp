@@ -360,8 +360,16 @@ std::optional<CleanMetafile> Clean(std::span<const std::uint8_t> b) {
         if (r.function == kCreatePenIndirect)
             set(1, std::clamp<std::int16_t>(r.Word(1), std::int16_t(-penLimit), penLimit));
         if (r.function == kCreateFontIndirect) {
-            set(0, std::clamp<std::int16_t>(r.Word(0), std::int16_t(-fontLimit), fontLimit));
-            set(1, std::clamp<std::int16_t>(r.Word(1), std::int16_t(-fontLimit), fontLimit));
+            // A height of 0 (the default font) would have the library divide by it: a
+            // twentieth of the picture stands in. Characters at most four times as wide as
+            // high.
+            std::int16_t height =
+                std::clamp<std::int16_t>(r.Word(0), std::int16_t(-fontLimit), fontLimit);
+            if (height == 0)
+                height = std::int16_t(std::max(1, minExtent / 20));
+            const std::int16_t wide = std::int16_t(std::min(4 * std::abs(int(height)), 32767));
+            set(0, height);
+            set(1, std::clamp<std::int16_t>(r.Word(1), std::int16_t(-wide), wide));
         }
         keep(r.function, std::move(params));
     }

@@ -578,6 +578,38 @@ TEST_F(PictureDecoderTest, AFileOver256MiBWithAPictureAtItsStartLoads) {
     ExpectAll(tx, c, 0);
 }
 
+// A progressive JPEG of 64 x 64 pixels whose frame header then claims side x side.
+Bytes ProgressiveJpeg(QRgb c, int side) {
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    EXPECT_TRUE(writer.write(SolidImage(64, 64, c)));
+    Bytes b(data.begin(), data.end());
+    for (std::size_t i = 2; i + 9 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == 0xC2) {
+            b[i + 5] = b[i + 7] = std::uint8_t(side >> 8);
+            b[i + 6] = b[i + 8] = std::uint8_t(side);
+            return b;
+        }
+    ADD_FAILURE() << "no progressive frame";
+    return b;
+}
+
+TEST_F(PictureDecoderTest, AProgressiveJpegIsRefusedWhenItsCoefficientsExceedTheBudget) {
+    const QRgb c = qRgb(90, 180, 45);
+    CTx2_BMP small(kTxNew, Write("small.jpg", ProgressiveJpeg(c, 64)));
+    ASSERT_TRUE(small.SetSizeExponents(6, 6));
+    ASSERT_TRUE(small.MakeImage());
+    ExpectAll(small, c, 4);
+    // 12000 x 12000 progressive: libjpeg would hold 430 MB of coefficients for it.
+    CTx2_BMP huge(kTxNew, Write("huge.jpg", ProgressiveJpeg(c, 12000)));
+    ASSERT_TRUE(huge.SetSizeExponents(6, 6));
+    ASSERT_TRUE(huge.MakeImage());
+    ExpectAll(huge, kNotLoaded, 0);
+}
+
 // The picture reaches OpenGL: level 0 of the uploaded texture holds it.
 class PictureUploadTest : public GLTest {
 protected:

@@ -155,6 +155,38 @@ std::vector<std::uint8_t> BitmapHead(std::int32_t w, std::int32_t h, int bpp, in
     return b;
 }
 
+// A JPEG's head up to its first scan header: a frame of w x h with luminance sampled 2 x 2 and
+// two chroma components 1 x 1, and a first scan of the given number of components.
+std::vector<std::uint8_t> JpegHead(std::uint8_t frameMarker, int w, int h, int scanComponents) {
+    std::vector<std::uint8_t> b = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F'};
+    b.insert(b.end(),
+             {0xFF, frameMarker, 0, 17, 8, std::uint8_t(h >> 8), std::uint8_t(h),
+              std::uint8_t(w >> 8), std::uint8_t(w), 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
+    b.insert(b.end(),
+             {0xFF, 0xDA, 0, std::uint8_t(6 + 2 * scanComponents), std::uint8_t(scanComponents)});
+    for (int c = 0; c < scanComponents; ++c)
+        b.insert(b.end(), {std::uint8_t(c + 1), 0});
+    b.insert(b.end(), {0, 63, 0});
+    return b;
+}
+
+TEST(JpegBufferedCoefficientBytes, OnlyJpegsDecodedWholeHoldTheirCoefficients) {
+    // 4000 x 3000: luminance 500 x 376 blocks (padded to its 2 x 2 units), chroma 250 x 188 each.
+    constexpr std::int64_t kBytes = (500 * 376 + 2 * 250 * 188) * 128;
+    EXPECT_EQ(JpegBufferedCoefficientBytes(JpegHead(0xC0, 4000, 3000, 3), 4000, 3000), 0);
+    EXPECT_EQ(JpegBufferedCoefficientBytes(JpegHead(0xC2, 4000, 3000, 3), 4000, 3000), kBytes);
+    EXPECT_EQ(JpegBufferedCoefficientBytes(JpegHead(0xC0, 4000, 3000, 1), 4000, 3000), kBytes);
+    // A progressive 12000 x 12000 holds more than the budget; a 48-megapixel one does not.
+    EXPECT_GT(JpegBufferedCoefficientBytes(JpegHead(0xC2, 12000, 12000, 1), 12000, 12000),
+              kTxPictureDecodeBudgetBytes);
+    EXPECT_LT(JpegBufferedCoefficientBytes(JpegHead(0xC2, 8000, 6000, 1), 8000, 6000),
+              kTxPictureDecodeBudgetBytes);
+    // Without its headers: the worst case, 3 components of 8 x 8 blocks unsampled.
+    const std::vector<std::uint8_t> cut = JpegHead(0xC2, 4000, 3000, 3);
+    EXPECT_EQ(JpegBufferedCoefficientBytes(std::span(cut).first(12), 800, 80), 100 * 10 * 128 * 3);
+    EXPECT_EQ(JpegBufferedCoefficientBytes({}, 800, 80), 100 * 10 * 128 * 3);
+}
+
 TEST(IsTruncatedBitmap, ComparesThePixelBytesWithTheFileSize) {
     // 3 x 2 at 24 bits: rows of 12 bytes (9 padded to 4), 24 bytes of pixels after 54.
     EXPECT_FALSE(IsTruncatedBitmap(BitmapHead(3, 2, 24), 78));
