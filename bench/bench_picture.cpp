@@ -90,21 +90,13 @@ void BM_LoadPicture(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The process's peak resident memory in KiB (VmHWM), and its reset to the present.
-long PeakResidentKiB() {
+// A memory figure of the process in KiB: "VmHWM" (its peak resident memory) or "VmRSS".
+long StatusKiB(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
-long ResidentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key + ":", 0) == 0)
+            return std::stol(line.substr(key.size() + 1));
     return -1;
 }
 // Gives the memory the allocator keeps back to the system first, so that the next peak is
@@ -179,11 +171,11 @@ void BM_LoadLargePicture(benchmark::State& state) {
         state.PauseTiming();
         tx.FreeTexels();
         ResetPeakResident();
-        before = ResidentKiB();
+        before = StatusKiB("VmRSS");
         state.ResumeTiming();
         ok = tx.MakeImage() && ok;
         benchmark::DoNotOptimize(tx.GetTexels().data());
-        peak = std::max(peak, PeakResidentKiB() - before);
+        peak = std::max(peak, StatusKiB("VmHWM") - before);
     }
     state.counters["decode_peak_MiB"] = double(peak) / 1024.0;
     state.SetLabel(std::string(state.range(0) == 0 ? "JPEG 8000 x 6000" : "WMF 20 x 14 in") +
