@@ -55,7 +55,7 @@ std::optional<TxPicture> DecodeMetafile(const TxFileHandle& handle, int maxExp) 
     const std::optional<std::vector<std::uint8_t>> bytes = ReadAll(handle);
     if (!bytes)
         return std::nullopt;
-    return RenderMetafile(*bytes, maxExp);
+    return RenderMetafile(*bytes, maxExp, WmfDeadlineAfter(kWmfPlayTime));
 }
 
 // Whether libjpeg could decode the JPEG without holding more than the budget for its

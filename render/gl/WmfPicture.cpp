@@ -471,17 +471,29 @@ private:
     wmfAPI* m_api = nullptr;
 };
 
+// Asked by the library after each record it plays: non-zero stops it.
+int AskDeadline(void* context, float) {
+    const WmfDeadline& expired = *static_cast<const WmfDeadline*>(context);
+    return expired() ? 1 : 0;
+}
+
 bool IsSensibleSide(double pixels) {
     return pixels >= 1.0 && pixels <= kWmfMaxSidePixels;
 }
 
 } // namespace
 
+WmfDeadline WmfDeadlineAfter(std::chrono::steady_clock::duration time) {
+    const std::chrono::steady_clock::time_point end = std::chrono::steady_clock::now() + time;
+    return [end] { return std::chrono::steady_clock::now() >= end; };
+}
+
 bool IsMetafileHead(std::span<const std::uint8_t> head) {
     return (head.size() >= 4 && Read32(head, 0) == kPlaceableKey) || IsStandardHeader(head, 0);
 }
 
-std::optional<TxPicture> RenderMetafile(std::span<const std::uint8_t> bytes, int maxExp) {
+std::optional<TxPicture> RenderMetafile(std::span<const std::uint8_t> bytes, int maxExp,
+                                        const WmfDeadline& expired) {
     if (std::int64_t(bytes.size()) > kWmfMaxFileBytes)
         return std::nullopt;
     std::optional<CleanMetafile> clean = Clean(bytes);
@@ -534,6 +546,8 @@ std::optional<TxPicture> RenderMetafile(std::span<const std::uint8_t> bytes, int
     device->width = unsigned(picture.width);
     device->height = unsigned(picture.height);
     device->bbox = box;
+    if (expired)
+        wmf_status_function(api, const_cast<WmfDeadline*>(&expired), &AskDeadline);
     if (wmf_play(api, 0, &box) != wmf_E_None || !device->gd_image)
         return std::nullopt;
     const int* pixels = wmf_gd_image_pixels(device->gd_image);

@@ -578,6 +578,27 @@ TEST_F(PictureDecoderTest, AFileOver256MiBWithAPictureAtItsStartLoads) {
     ExpectAll(tx, c, 0);
 }
 
+TEST(WmfDeadline, PlayingStopsOnceTheDeadlineHasPassed) {
+    WmfBuilder wmf;
+    wmf.NullPen().SolidBrush(1, 2, 3);
+    for (int i = 0; i < 50; ++i)
+        wmf.Rectangle(0, 0, 1000, 1000);
+    const Bytes bytes = wmf.Build();
+    // Asked after each of the 54 records.
+    int asked = 0;
+    EXPECT_TRUE(RenderMetafile(bytes, 6, [&asked] {
+        ++asked;
+        return false;
+    }));
+    EXPECT_EQ(asked, 54);
+    asked = 0;
+    EXPECT_FALSE(RenderMetafile(bytes, 6, [&asked] { return ++asked == 10; }));
+    EXPECT_EQ(asked, 10);
+
+    EXPECT_TRUE(WmfDeadlineAfter(std::chrono::seconds(0))());
+    EXPECT_FALSE(WmfDeadlineAfter(std::chrono::hours(1))());
+}
+
 // A progressive JPEG of 64 x 64 pixels whose frame header then claims side x side.
 Bytes ProgressiveJpeg(QRgb c, int side) {
     QByteArray data;
