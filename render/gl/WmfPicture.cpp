@@ -357,8 +357,9 @@ std::optional<CleanMetafile> Clean(std::span<const std::uint8_t> b) {
         if ((r.function == kSelectObject || r.function == kDeleteObject) &&
             std::uint16_t(r.Word(0)) >= objects)
             continue;
+        // The library reads a pen's width unsigned.
         if (r.function == kCreatePenIndirect)
-            set(1, std::clamp<std::int16_t>(r.Word(1), std::int16_t(-penLimit), penLimit));
+            set(1, std::int16_t(std::min<int>(std::uint16_t(r.Word(1)), penLimit)));
         if (r.function == kCreateFontIndirect) {
             // A height of 0 (the default font) would have the library divide by it: a
             // twentieth of the picture stands in. Characters at most four times as wide as

@@ -446,6 +446,8 @@ TEST_F(PictureDecoderTest, AMetafileWithLyingHeaderAndWildRecordsStillRendersSaf
         // A pen and a font far larger than the picture, a flood fill, a region, an escape and
         // a bitmap whose header claims more than its record holds.
         .Pen(32767, 1, 1, 1)
+        .Pen(-2, 1, 1, 1) // 65534 to the library
+        .Record(WmfBuilder::kRectangle, {1000, 1000, 0, 0})
         .Record(WmfBuilder::kFloodFill, {0, 0, 500, 500})
         .Record(0x06FF, {0, 0, 0, 0, 0, 0, 0, 0})
         .Record(0x0626, {1, 2, 3})
