@@ -548,13 +548,25 @@ TEST_F(PictureDecoderTest, AScaledDecodeGivesTheTexelsOfAWholeDecodeScaled) {
     ASSERT_EQ(tx.GetWidth(), 1024);
     ASSERT_EQ(tx.GetHeight(), 1024);
 
+    // The reference, decoded whole (copied row by row, so that the picture is held twice at
+    // most).
     QImage whole(QString::fromStdString(path));
     ASSERT_EQ(whole.size(), QSize(kW, kH));
-    whole.convertTo(QImage::Format_RGBA8888);
+    ASSERT_EQ(whole.format(), QImage::Format_RGB32);
     TxPicture reference;
     reference.width = kW;
     reference.height = kH;
-    reference.rgba.assign(whole.constBits(), whole.constBits() + whole.sizeInBytes());
+    reference.rgba.resize(std::size_t(kW) * kH * 4);
+    for (int y = 0; y < kH; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(whole.constScanLine(y));
+        std::uint8_t* out = reference.rgba.data() + std::size_t(y) * kW * 4;
+        for (int x = 0; x < kW; ++x) {
+            out[4 * x] = std::uint8_t(qRed(line[x]));
+            out[4 * x + 1] = std::uint8_t(qGreen(line[x]));
+            out[4 * x + 2] = std::uint8_t(qBlue(line[x]));
+            out[4 * x + 3] = 255;
+        }
+    }
     whole = QImage();
     const std::vector<std::uint8_t> expected =
         PictureToTexels(reference, 1024, 1024, tx.GetAlphaByte());
