@@ -12,7 +12,7 @@ class CTx;
 
 // The links of a scene's picture textures to their files: counts, lists, the texts of the
 // link commands, and the plans of redirecting and exporting. A link's file exists when a
-// regular file of a usable size is at its path (TxIsRegularFile); an empty path has none.
+// regular file of any size is at its path (TxIsRegularFile); an empty path has none.
 // Paths are equal when they are equal byte for byte.
 
 // Some zone of some object has a texture / a texture from a file / a file texture whose

@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <span>
+#include <vector>
 
+#include "render/gl/WmfPicture.h"
 #include "render/texture/TxFiles.h"
 #include "render/texture/TxPictureSource.h"
 
@@ -24,21 +27,52 @@ bool IsAllowedFormat(const QByteArray& format) {
     return f == "bmp" || f == "jpeg" || f == "jpg" || f == "gif" || f == "ico";
 }
 
-} // namespace
+bool IsJpeg(const QByteArray& format) {
+    const QByteArray f = format.toLower();
+    return f == "jpeg" || f == "jpg";
+}
 
-std::optional<TxPicture> DecodePictureFile(const std::string& path) {
-    TxFileHandle handle = TxFileHandle::OpenRegular(path);
-    if (!handle || handle.Size() == 0)
+// The whole file, read from the open descriptor; nothing on a read error or when the file
+// changed size meanwhile.
+std::optional<std::vector<std::uint8_t>> ReadAll(const TxFileHandle& handle) {
+    std::vector<std::uint8_t> bytes(std::size_t(handle.Size()));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            ::pread(handle.Get(), bytes.data() + done, bytes.size() - done, off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        done += std::size_t(n);
+    }
+    return bytes;
+}
+
+std::optional<TxPicture> DecodeMetafile(const TxFileHandle& handle, int maxExp) {
+    if (handle.Size() > kWmfMaxFileBytes)
         return std::nullopt;
-    // A bitmap cut short would be filled up with anything by its reader.
-    std::array<std::uint8_t, kTxBitmapHeadBytes> head{};
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadAll(handle);
+    if (!bytes)
+        return std::nullopt;
+    return RenderMetafile(*bytes, maxExp, WmfDeadlineAfter(kWmfPlayTime));
+}
+
+// Whether libjpeg could decode the JPEG without holding more than the budget for its
+// coefficients.
+bool JpegFitsBudget(const TxFileHandle& handle, const QSize& declared) {
+    std::vector<std::uint8_t> head(
+        std::size_t(std::min<std::int64_t>(handle.Size(), std::int64_t(kTxJpegHeadBytes))));
     const ssize_t got = ::pread(handle.Get(), head.data(), head.size(), 0);
-    if (got < 0 || IsTruncatedBitmap(std::span(head.data(), std::size_t(got)), handle.Size()))
-        return std::nullopt;
+    head.resize(got > 0 ? std::size_t(got) : 0);
+    return JpegBufferedCoefficientBytes(head, declared.width(), declared.height()) <=
+           kTxPictureDecodeBudgetBytes;
+}
+
+std::optional<TxPicture> DecodeImage(const TxFileHandle& handle, int maxExp) {
     QFile file;
     if (!file.open(handle.Get(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
         return std::nullopt;
-
     // The device has no name: the readers judge the content alone.
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
@@ -46,13 +80,19 @@ std::optional<TxPicture> DecodePictureFile(const std::string& path) {
     if (!reader.canRead() || !IsAllowedFormat(reader.format()))
         return std::nullopt;
     const QSize declared = reader.size();
-    if (!declared.isValid() || !IsAcceptablePictureSize(declared.width(), declared.height()))
+    if (!declared.isValid() || declared.isEmpty())
         return std::nullopt;
+    // A JPEG is decoded at a fraction of its size (unless it must be held whole), the others
+    // whole.
+    if (IsJpeg(reader.format()) ? !JpegFitsBudget(handle, declared)
+                                : !PictureFitsDecodeBudget(declared.width(), declared.height()))
+        return std::nullopt;
+    const QSize rendered(PictureRenderSide(declared.width(), maxExp),
+                         PictureRenderSide(declared.height(), maxExp));
+    reader.setScaledSize(rendered);
 
     QImage image;
-    if (!reader.read(&image) || image.isNull())
-        return std::nullopt;
-    if (!IsAcceptablePictureSize(image.width(), image.height()))
+    if (!reader.read(&image) || image.isNull() || image.size() != rendered)
         return std::nullopt;
     image.convertTo(QImage::Format_RGBA8888);
     if (image.isNull() || image.format() != QImage::Format_RGBA8888)
@@ -61,12 +101,33 @@ std::optional<TxPicture> DecodePictureFile(const std::string& path) {
     TxPicture picture;
     picture.width = image.width();
     picture.height = image.height();
+    picture.fullWidth = declared.width();
+    picture.fullHeight = declared.height();
     const std::size_t rowBytes = std::size_t(picture.width) * 4u;
     picture.rgba.resize(rowBytes * std::size_t(picture.height));
     for (int y = 0; y < picture.height; ++y)
         std::memcpy(picture.rgba.data() + std::size_t(y) * rowBytes, image.constScanLine(y),
                     rowBytes);
     return picture;
+}
+
+} // namespace
+
+std::optional<TxPicture> DecodePictureFile(const std::string& path, int maxExp) {
+    TxFileHandle handle = TxFileHandle::OpenRegular(path);
+    if (!handle || handle.Size() == 0)
+        return std::nullopt;
+    std::array<std::uint8_t, kTxBitmapHeadBytes> head{};
+    const ssize_t got = ::pread(handle.Get(), head.data(), head.size(), 0);
+    if (got < 0)
+        return std::nullopt;
+    const std::span<const std::uint8_t> first(head.data(), std::size_t(got));
+    if (IsMetafileHead(first))
+        return DecodeMetafile(handle, maxExp);
+    // A bitmap cut short would be filled up with anything by its reader.
+    if (IsTruncatedBitmap(first, handle.Size()))
+        return std::nullopt;
+    return DecodeImage(handle, maxExp);
 }
 
 void InstallPictureDecoder() {

@@ -70,18 +70,20 @@ bool CTx2_BMP::LoadPicture() {
             return fail();
         }
     }
-    std::optional<TxPicture> picture = DecodePicture(file);
+    const int limit = TextureExpLimit();
+    std::optional<TxPicture> picture = DecodePicture(file, limit);
     if (!picture) {
         diagnostic = true;
-        picture = DecodePicture(paths.fileNotLoadedBitmapPath);
+        picture = DecodePicture(paths.fileNotLoadedBitmapPath, limit);
     }
     if (!picture || !picture->IsValid()) {
         return fail();
     }
     if (!diagnostic) {
-        const int limit = TextureExpLimit();
-        const int expX = PictureSideExponent(picture->width, limit);
-        const int expY = PictureSideExponent(picture->height, limit);
+        // The exponents and the aspect come from the picture's own size, whatever size its
+        // pixels were rendered at.
+        const int expX = PictureSideExponent(picture->FullWidth(), limit);
+        const int expY = PictureSideExponent(picture->FullHeight(), limit);
         SetPictureExponents(expX, expY);
         // Never larger than the rendered picture; a smaller chosen size stays.
         if (GetExpX() > GetPicExpX()) {
@@ -90,7 +92,7 @@ bool CTx2_BMP::LoadPicture() {
         if (GetExpY() > GetPicExpY()) {
             SetSizeExponents(GetExpX(), GetPicExpY());
         }
-        SetPicAspect(PictureAspect(picture->width, picture->height));
+        SetPicAspect(PictureAspect(picture->FullWidth(), picture->FullHeight()));
     }
     if (!AllocTexels()) {
         return fail();

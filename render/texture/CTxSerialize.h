@@ -11,7 +11,7 @@ class CTx;
 // Whether a file exists at a path kept as the raw 8-bit bytes of the scene file.
 using TxFileExists = std::function<bool(const std::string& path)>;
 
-// The file system's answer for a raw path: a regular file of a usable size is there
+// The file system's answer for a raw path: a regular file of any size is there
 // (TxIsRegularFile; false for anything that cannot be asked).
 bool TxFileExistsOnDisk(const std::string& path);
 

@@ -17,6 +17,13 @@ bool IsUsableRegular(const struct stat& st, std::int64_t maxBytes) {
     return S_ISREG(st.st_mode) && st.st_size >= 0 && std::int64_t(st.st_size) <= maxBytes;
 }
 
+bool AllZero(const char* data, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+        if (data[i] != 0)
+            return false;
+    return true;
+}
+
 // Writes all of data; false on any error.
 bool WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
@@ -172,12 +179,16 @@ TxCopyResult TxCopyFileNoReplace(const std::string& source, const std::string& t
         if (n == 0)
             break;
         total += n;
-        // A file that grows past the limit while it is copied is not copied.
-        if (total > kTxMaxPictureFileBytes || !WriteAll(out, buffer.data(), std::size_t(n))) {
+        // A block of zeros becomes a hole; the size is set at the end.
+        const bool skipped =
+            AllZero(buffer.data(), std::size_t(n)) && ::lseek(out, off_t(n), SEEK_CUR) != off_t(-1);
+        if (!skipped && !WriteAll(out, buffer.data(), std::size_t(n))) {
             ok = false;
             break;
         }
     }
+    if (ok && ::ftruncate(out, off_t(total)) != 0)
+        ok = false;
     if (ok && ::fsync(out) != 0)
         ok = false;
     if (::close(out) != 0)

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace korvel {
 
-// Picture files linked by scenes are read only when they are regular files of at most this
-// size: a directory, a device or a FIFO named by a scene is never read, and a huge file is
-// not taken into memory.
-inline constexpr std::int64_t kTxMaxPictureFileBytes = std::int64_t(256) << 20;
+// No limit on a file's size.
+inline constexpr std::int64_t kTxAnyFileSize = std::numeric_limits<std::int64_t>::max();
 
 // Whether a regular file (symbolic links followed) of at most maxBytes bytes is at the raw
-// path. This is what "a file exists" means for picture links, for the loader and for every
-// link command; an empty path has none.
-bool TxIsRegularFile(const std::string& path, std::int64_t maxBytes = kTxMaxPictureFileBytes);
+// path. Without a limit this is what "a file exists" means for picture links, for the loader
+// and for every link command: a directory, a device or a FIFO named by a scene is never a
+// file, a file of any size is. An empty path has none.
+bool TxIsRegularFile(const std::string& path, std::int64_t maxBytes = kTxAnyFileSize);
 
 // Whether anything at all (a file of any kind, a folder, a dangling link) is at the raw path.
 bool TxPathTaken(const std::string& path);
@@ -42,7 +42,7 @@ public:
     // hang the program) and checks again on the open file that it is a regular file of at
     // most maxBytes bytes; a closed handle otherwise.
     static TxFileHandle OpenRegular(const std::string& path,
-                                    std::int64_t maxBytes = kTxMaxPictureFileBytes);
+                                    std::int64_t maxBytes = kTxAnyFileSize);
 
 private:
     void Close();
@@ -65,15 +65,17 @@ enum class TxCopyResult {
     Copied,
     // Something (a file, a folder, anything) is already at the target: left as it is.
     TargetExists,
-    // The source is not a regular file of a usable size.
+    // The source is not a regular file.
     SourceUnusable,
     // Reading, writing or placing the copy failed; no partial copy is left behind.
     Failed
 };
 
-// Copies the regular file at source to target and never replaces anything there: the bytes
-// go to a new temporary file beside the target, which is then given the target's name only
-// if that name is still free. A failed copy removes its temporary file.
+// Copies the regular file at source (of any size) to target and never replaces anything
+// there: the bytes are streamed to a new temporary file beside the target, which is then
+// given the target's name only if that name is still free. Runs of zero bytes are skipped
+// over rather than written, so that a sparse file stays sparse. A failed copy removes its
+// temporary file.
 TxCopyResult TxCopyFileNoReplace(const std::string& source, const std::string& target);
 
 } // namespace korvel

@@ -99,13 +99,75 @@ bool IsTruncatedBitmap(std::span<const std::uint8_t> head, std::int64_t fileSize
     return room < 0 || rows > room / rowBytes;
 }
 
+std::int64_t JpegBufferedCoefficientBytes(std::span<const std::uint8_t> head, std::int64_t width,
+                                          std::int64_t height) {
+    // 64 coefficients of 2 bytes a block of 8 x 8 samples.
+    const std::int64_t worst = std::max<std::int64_t>(0, (width + 7) / 8) *
+                               std::max<std::int64_t>(0, (height + 7) / 8) * 128 * 3;
+    if (head.size() < 4 || head[0] != 0xFF || head[1] != 0xD8)
+        return worst;
+    std::int64_t frameBytes = -1;
+    int components = 0;
+    bool progressive = false;
+    std::size_t at = 2;
+    while (at < head.size()) {
+        if (head[at] != 0xFF)
+            break;
+        while (at < head.size() && head[at] == 0xFF)
+            ++at;
+        if (at >= head.size())
+            break;
+        const std::uint8_t marker = head[at++];
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue;
+        if (marker == 0xD9 || at + 2 > head.size())
+            break;
+        const std::size_t length = std::size_t(head[at] << 8 | head[at + 1]);
+        if (length < 2 || at + length > head.size())
+            break;
+        const std::span<const std::uint8_t> seg = head.subspan(at + 2, length - 2);
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame && seg.size() >= 6) {
+            const std::int64_t h = seg[1] << 8 | seg[2];
+            const std::int64_t w = seg[3] << 8 | seg[4];
+            components = seg[5];
+            if (seg.size() < 6 + 3 * std::size_t(components))
+                break;
+            int hMax = 1, vMax = 1;
+            for (int c = 0; c < components; ++c) {
+                hMax = std::max(hMax, seg[7 + 3 * c] >> 4);
+                vMax = std::max(vMax, seg[7 + 3 * c] & 15);
+            }
+            frameBytes = 0;
+            for (int c = 0; c < components; ++c) {
+                const int hs = std::max(1, seg[7 + 3 * c] >> 4);
+                const int vs = std::max(1, seg[7 + 3 * c] & 15);
+                // Blocks across and down, padded to whole units of the component's sampling.
+                const std::int64_t across =
+                    ((w * hs + hMax - 1) / hMax + 8 * hs - 1) / (8 * hs) * hs;
+                const std::int64_t down = ((h * vs + vMax - 1) / vMax + 8 * vs - 1) / (8 * vs) * vs;
+                frameBytes += across * down * 128;
+            }
+            progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        }
+        if (marker == 0xDA) {
+            if (frameBytes < 0 || seg.empty())
+                break;
+            return progressive || seg[0] < components ? frameBytes : 0;
+        }
+        at += length;
+    }
+    return frameBytes >= 0 ? frameBytes : worst;
+}
+
 bool TxPicture::IsValid() const {
     return width > 0 && height > 0 && rgba.size() == std::size_t(width) * std::size_t(height) * 4u;
 }
 
-bool IsAcceptablePictureSize(std::int64_t width, std::int64_t height) {
-    return width > 0 && height > 0 && width <= kTxMaxPictureSide && height <= kTxMaxPictureSide &&
-           width * height <= kTxMaxPicturePixels;
+bool PictureFitsDecodeBudget(std::int64_t width, std::int64_t height) {
+    constexpr std::int64_t kPixels = kTxPictureDecodeBudgetBytes / 4;
+    return width > 0 && height > 0 && width <= kPixels && height <= kPixels / width;
 }
 
 int PictureSideExponent(int pixels, int maxExp) {
@@ -114,6 +176,10 @@ int PictureSideExponent(int pixels, int maxExp) {
         return 2;
     const int e = int(std::log(double(pixels)) / std::log(2.0) + 0.5);
     return std::clamp(e, 2, hi);
+}
+
+int PictureRenderSide(int pixels, int maxExp) {
+    return 1 << PictureSideExponent(pixels, maxExp);
 }
 
 double PictureAspect(int width, int height) {

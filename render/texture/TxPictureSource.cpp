@@ -22,11 +22,11 @@ void SetPictureDecoder(TxPictureDecoder decoder) {
     Decoder() = std::move(decoder);
 }
 
-std::optional<TxPicture> DecodePicture(const std::string& path) {
+std::optional<TxPicture> DecodePicture(const std::string& path, int maxExp) {
     const TxPictureDecoder& decode = Decoder();
     if (!decode || path.empty())
         return std::nullopt;
-    std::optional<TxPicture> picture = decode(path);
+    std::optional<TxPicture> picture = decode(path, maxExp);
     if (picture && !picture->IsValid())
         return std::nullopt;
     return picture;

@@ -20,9 +20,12 @@ struct TxPicturePaths {
 TxPicturePaths& TxPaths();
 
 // Turns the picture file at a raw path into a picture, or nothing when it cannot be decoded.
-// The user interface installs the platform's decoder; without one no picture loads.
-using TxPictureDecoder = std::function<std::optional<TxPicture>(const std::string& path)>;
+// The picture is rendered at its rendered size (PictureRenderSide of each side with maxExp),
+// and its own size is kept beside the pixels (TxPicture). The user interface installs the
+// platform's decoder; without one no picture loads.
+using TxPictureDecoder =
+    std::function<std::optional<TxPicture>(const std::string& path, int maxExp)>;
 void SetPictureDecoder(TxPictureDecoder decoder);
-std::optional<TxPicture> DecodePicture(const std::string& path);
+std::optional<TxPicture> DecodePicture(const std::string& path, int maxExp);
 
 } // namespace korvel

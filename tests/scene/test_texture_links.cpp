@@ -1,13 +1,17 @@
 // The links of picture textures: counts, lists, texts, redirecting and exporting, in a
 // temporary tree of files.
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -250,6 +254,58 @@ TEST_F(TextureLinksTest, ExportNeverOverwritesAndReportsEveryFileItLeaves) {
     EXPECT_EQ(again.existing, 2);
     EXPECT_TRUE(ExportReportText(again).ends_with("\n\nNo files were copied"));
     EXPECT_EQ(Read(P("out/x.bmp")), "x of a");
+}
+
+// Whether two files hold the same bytes, read in blocks.
+bool SameBytes(const std::string& a, const std::string& b) {
+    std::ifstream fa(a, std::ios::binary);
+    std::ifstream fb(b, std::ios::binary);
+    std::vector<char> ba(1 << 20), bb(1 << 20);
+    while (fa && fb) {
+        fa.read(ba.data(), std::streamsize(ba.size()));
+        fb.read(bb.data(), std::streamsize(bb.size()));
+        if (fa.gcount() != fb.gcount() ||
+            !std::equal(ba.begin(), ba.begin() + fa.gcount(), bb.begin()))
+            return false;
+    }
+    return fa.eof() && fb.eof();
+}
+
+TEST_F(TextureLinksTest, AFileOfAnySizeExistsAndIsExportedUnchanged) {
+    // A sparse file of 300 MiB: a bitmap header at the start, a few bytes in the middle and at
+    // the end, holes between.
+    const std::string big = File("a/big.bmp", std::string("BM\x36\x0c\0\0", 6));
+    constexpr off_t kSize = off_t(300) << 20;
+    {
+        const int fd = ::open(big.c_str(), O_WRONLY);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, "middle", 6, kSize / 2), 6);
+        ASSERT_EQ(::pwrite(fd, "end", 3, kSize - 3), 3);
+        ::close(fd);
+    }
+    CGOb& box = AddBox();
+    Link(box, 0, big);
+    const TextureLinkCounts counts = CollectTextureLinks(m_scene);
+    EXPECT_EQ(counts.links, 1);
+    EXPECT_EQ(counts.brokenLinks, 0);
+    EXPECT_FALSE(HasBrokenLinks(m_scene));
+    ASSERT_EQ(m_scene.ValidLinks(), std::vector<std::string>{big});
+    // The texture's link says so too (no decoder here: the picture itself does not load).
+    box.GetZoneTexture(0)->MakeImage();
+    EXPECT_EQ(box.GetZoneTexture(0)->GetIntParam(CTx2_BMP::kLink), 1);
+
+    const TextureExportReport r = RunExport(PlanExport(m_scene.ValidLinks(), P("out")), P("out"));
+    EXPECT_EQ(r.copied, 1);
+    EXPECT_EQ(r.failed, 0);
+    const std::string copy = P("out/big.bmp");
+    ASSERT_EQ(fs::file_size(copy), std::uintmax_t(kSize));
+    EXPECT_TRUE(SameBytes(big, copy));
+    // The holes stay holes: the copy takes little room on disk.
+    struct stat st {};
+    ASSERT_EQ(::stat(copy.c_str(), &st), 0);
+    EXPECT_LT(std::int64_t(st.st_blocks) * 512, std::int64_t(16) << 20);
+    // And the no-replace rule holds for it as for any file.
+    EXPECT_EQ(RunExport(PlanExport(m_scene.ValidLinks(), P("out")), P("out")).existing, 1);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ protected:
         TxPaths().pathIsEmptyBitmapPath = Add("_path_is_empty.bmp", Solid(16, 16, 1, 0, 0));
         TxPaths().fileNotFoundBitmapPath = Add("_file_not_found.bmp", Solid(16, 16, 2, 0, 0));
         TxPaths().fileNotLoadedBitmapPath = Add("_file_not_loaded.bmp", Solid(16, 16, 3, 0, 0));
-        SetPictureDecoder([this](const std::string& path) -> std::optional<TxPicture> {
+        SetPictureDecoder([this](const std::string& path, int) -> std::optional<TxPicture> {
             auto it = m_pictures.find(path);
             if (it == m_pictures.end())
                 return std::nullopt;
@@ -89,6 +89,32 @@ TEST_F(PictureLoadTest, APictureSetsItsExponentsAspectAndKeepsTheTextureNoLarger
     ASSERT_TRUE(small.MakeImage());
     EXPECT_EQ(small.GetWidth(), 32);
     EXPECT_EQ(small.GetHeight(), 64);
+}
+
+TEST_F(PictureLoadTest, APictureRenderedSmallerTakesItsExponentsAndAspectFromItsOwnSize) {
+    // A decoder that rendered an 8000 x 6000 photo at 1024 x 1024.
+    TxPicture rendered = Solid(1024, 1024, 7, 7, 7);
+    rendered.fullWidth = 8000;
+    rendered.fullHeight = 6000;
+    CTx2_BMP tx(kTxNew, Add("photo.jpg", rendered));
+    ASSERT_TRUE(tx.SetSizeExponents(10, 10));
+    ASSERT_TRUE(tx.MakeImage());
+    EXPECT_EQ(tx.GetPicExpX(), 10);
+    EXPECT_EQ(tx.GetPicExpY(), 10);
+    EXPECT_EQ(tx.GetWidth(), 1024);
+    EXPECT_EQ(tx.GetHeight(), 1024);
+    EXPECT_DOUBLE_EQ(tx.GetPicAspect(), 8000.0 / 6000.0);
+    EXPECT_EQ(FirstRed(tx), 7);
+
+    // And the decoder is asked for the context's limit.
+    int asked = -1;
+    SetPictureDecoder([&asked](const std::string&, int maxExp) -> std::optional<TxPicture> {
+        asked = maxExp;
+        return std::nullopt;
+    });
+    SetLimitExp(8);
+    tx.MakeImage();
+    EXPECT_EQ(asked, 8);
 }
 
 TEST_F(PictureLoadTest, ThePictureIsRenderedWithinTheContextLimit) {

@@ -38,17 +38,25 @@ TEST(PictureSideExponent, IsTheNearestPowerOfTwoWithHalvesRoundedUp) {
         EXPECT_EQ(PictureSideExponent(pixels, limit), e) << pixels << " within " << limit;
 }
 
-TEST(PictureSize, RefusesEmptyNegativeAndOversizedPictures) {
-    EXPECT_TRUE(IsAcceptablePictureSize(1, 1));
-    EXPECT_TRUE(IsAcceptablePictureSize(kTxMaxPictureSide, 2000));
+TEST(PictureSize, OnlyWhatCannotBeDecodedWithinTheBudgetIsRefused) {
+    // Photos and panoramas of any shape fit; the old side and pixel limits are gone.
+    for (auto [w, h] : {std::tuple<std::int64_t, std::int64_t>{1, 1},
+                        {8000, 6000},
+                        {20000, 500},
+                        {100000, 600},
+                        {8192, 8192},
+                        {kTxPictureDecodeBudgetBytes / 4, 1}})
+        EXPECT_TRUE(PictureFitsDecodeBudget(w, h)) << w << " x " << h;
     for (auto [w, h] : {std::tuple<std::int64_t, std::int64_t>{0, 10},
                         {10, 0},
                         {-1, 10},
-                        {kTxMaxPictureSide + 1, 1},
+                        {10, -1},
+                        {8192, 8193},
+                        {kTxPictureDecodeBudgetBytes / 4 + 1, 1},
                         {1, 1LL << 40},
-                        {kTxMaxPictureSide, kTxMaxPictureSide},
-                        {1LL << 31, 1LL << 31}})
-        EXPECT_FALSE(IsAcceptablePictureSize(w, h)) << w << " x " << h;
+                        {1LL << 31, 1LL << 31},
+                        {INT64_MAX, INT64_MAX}})
+        EXPECT_FALSE(PictureFitsDecodeBudget(w, h)) << w << " x " << h;
 }
 
 TEST(PictureAspect, IsWidthOverHeightAndSafeForEmptySides) {
@@ -145,6 +153,38 @@ std::vector<std::uint8_t> BitmapHead(std::int32_t w, std::int32_t h, int bpp, in
     put(28, std::uint32_t(bpp), 2);
     put(30, std::uint32_t(compression), 4);
     return b;
+}
+
+// A JPEG's head up to its first scan header: a frame of w x h with luminance sampled 2 x 2 and
+// two chroma components 1 x 1, and a first scan of the given number of components.
+std::vector<std::uint8_t> JpegHead(std::uint8_t frameMarker, int w, int h, int scanComponents) {
+    std::vector<std::uint8_t> b = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 'J', 'F'};
+    b.insert(b.end(),
+             {0xFF, frameMarker, 0, 17, 8, std::uint8_t(h >> 8), std::uint8_t(h),
+              std::uint8_t(w >> 8), std::uint8_t(w), 3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
+    b.insert(b.end(),
+             {0xFF, 0xDA, 0, std::uint8_t(6 + 2 * scanComponents), std::uint8_t(scanComponents)});
+    for (int c = 0; c < scanComponents; ++c)
+        b.insert(b.end(), {std::uint8_t(c + 1), 0});
+    b.insert(b.end(), {0, 63, 0});
+    return b;
+}
+
+TEST(JpegBufferedCoefficientBytes, OnlyJpegsDecodedWholeHoldTheirCoefficients) {
+    // 4000 x 3000: luminance 500 x 376 blocks (padded to its 2 x 2 units), chroma 250 x 188 each.
+    constexpr std::int64_t kBytes = (500 * 376 + 2 * 250 * 188) * 128;
+    EXPECT_EQ(JpegBufferedCoefficientBytes(JpegHead(0xC0, 4000, 3000, 3), 4000, 3000), 0);
+    EXPECT_EQ(JpegBufferedCoefficientBytes(JpegHead(0xC2, 4000, 3000, 3), 4000, 3000), kBytes);
+    EXPECT_EQ(JpegBufferedCoefficientBytes(JpegHead(0xC0, 4000, 3000, 1), 4000, 3000), kBytes);
+    // A progressive 12000 x 12000 holds more than the budget; a 48-megapixel one does not.
+    EXPECT_GT(JpegBufferedCoefficientBytes(JpegHead(0xC2, 12000, 12000, 1), 12000, 12000),
+              kTxPictureDecodeBudgetBytes);
+    EXPECT_LT(JpegBufferedCoefficientBytes(JpegHead(0xC2, 8000, 6000, 1), 8000, 6000),
+              kTxPictureDecodeBudgetBytes);
+    // Without its headers: the worst case, 3 components of 8 x 8 blocks unsampled.
+    const std::vector<std::uint8_t> cut = JpegHead(0xC2, 4000, 3000, 3);
+    EXPECT_EQ(JpegBufferedCoefficientBytes(std::span(cut).first(12), 800, 80), 100 * 10 * 128 * 3);
+    EXPECT_EQ(JpegBufferedCoefficientBytes({}, 800, 80), 100 * 10 * 128 * 3);
 }
 
 TEST(IsTruncatedBitmap, ComparesThePixelBytesWithTheFileSize) {
