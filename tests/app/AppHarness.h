@@ -215,14 +215,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// A key pressed and released on a widget.
-inline void SendKey(QWidget* w, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QCoreApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QCoreApplication::sendEvent(w, &release);
-}
-
 // A view of a document that counts its updates.
 class CountingView : public QWidget, public CView {
 public:
