@@ -264,8 +264,8 @@ public:
         if (ok && main())
             main()->resize(1200, 900);
         Pump();
-        if (ok && main())
-            WaitUntilActive();
+        if (ok && main() && !WaitUntilActive())
+            ADD_FAILURE() << "the window system did not make the main window the active one";
         return ok;
     }
 
