@@ -55,17 +55,58 @@ std::optional<TxPicture> DecodeMetafile(const TxFileHandle& handle, int maxExp) 
     const std::optional<std::vector<std::uint8_t>> bytes = ReadAll(handle);
     if (!bytes)
         return std::nullopt;
-    return RenderMetafile(*bytes, maxExp, WmfDeadlineAfter(kWmfPlayTime));
+    return RenderMetafile(*bytes, maxExp, MakeWmfDeadline());
 }
 
 // Whether libjpeg could decode the JPEG without holding more than the budget for its
 // coefficients.
+// The JPEG's markers up to its first scan header, read segment by segment: the application
+// and comment segments (metadata, previews: often more than a megabyte) are passed over, so
+// the frame header is found however far into the file it stands. At most kTxJpegHeadBytes.
+std::vector<std::uint8_t> JpegMarkers(const TxFileHandle& handle) {
+    std::vector<std::uint8_t> head{0xFF, 0xD8};
+    std::uint8_t soi[2] = {};
+    if (::pread(handle.Get(), soi, 2, 0) != 2 || soi[0] != 0xFF || soi[1] != 0xD8)
+        return {};
+    std::int64_t at = 2;
+    while (head.size() < kTxJpegHeadBytes) {
+        std::uint8_t m[4] = {};
+        if (::pread(handle.Get(), m, 2, at) != 2 || m[0] != 0xFF)
+            break;
+        if (m[1] == 0xFF) { // a fill byte
+            ++at;
+            continue;
+        }
+        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD9)) { // no length follows
+            head.insert(head.end(), {0xFF, m[1]});
+            at += 2;
+            if (m[1] == 0xD9)
+                break;
+            continue;
+        }
+        if (::pread(handle.Get(), m + 2, 2, at + 2) != 2)
+            break;
+        const std::size_t length = std::size_t(m[2] << 8 | m[3]);
+        if (length < 2)
+            break;
+        const bool metadata = (m[1] >= 0xE0 && m[1] <= 0xEF) || m[1] == 0xFE;
+        if (!metadata) {
+            const std::size_t from = head.size();
+            head.resize(from + 2 + length);
+            if (::pread(handle.Get(), head.data() + from, 2 + length, at) != ssize_t(2 + length)) {
+                head.resize(from);
+                break;
+            }
+            if (m[1] == 0xDA)
+                break;
+        }
+        at += std::int64_t(2 + length);
+    }
+    return head;
+}
+
 bool JpegFitsBudget(const TxFileHandle& handle, const QSize& declared) {
-    std::vector<std::uint8_t> head(
-        std::size_t(std::min<std::int64_t>(handle.Size(), std::int64_t(kTxJpegHeadBytes))));
-    const ssize_t got = ::pread(handle.Get(), head.data(), head.size(), 0);
-    head.resize(got > 0 ? std::size_t(got) : 0);
-    return JpegBufferedCoefficientBytes(head, declared.width(), declared.height()) <=
+    return JpegBufferedCoefficientBytes(JpegMarkers(handle), declared.width(), declared.height()) <=
            kTxPictureDecodeBudgetBytes;
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 // The picture libwmf's gd layer draws into belongs to the caller, and only the static library
@@ -27,6 +28,12 @@ constexpr std::size_t kPlaceableBytes = 22;
 constexpr std::size_t kHeaderBytes = 18;
 // libwmf's own memory for one metafile.
 constexpr std::size_t kLibraryBudgetBytes = std::size_t(64) << 20;
+// The points of one polygon record's outline, with room to spare below the 65535 the library
+// counts them in.
+constexpr std::size_t kPolyPolygonMaxOutline = 32767;
+// The characters of one text record that are drawn: the library renders every glyph anew,
+// so a record of tens of thousands of large characters would take many seconds alone.
+constexpr int kMaxTextChars = 1024;
 
 // Record functions.
 enum : std::uint16_t {
@@ -217,7 +224,10 @@ bool ContentFits(const Record& r) {
                 return false;
             points += std::size_t(r.Word(1 + std::size_t(i)));
         }
-        return 1 + std::size_t(polys) + 2 * points <= n;
+        // The library joins the polygons of a filled record into one outline of
+        // points + 2 x polygons, held in 16 bits.
+        return 1 + std::size_t(polys) + 2 * points <= n &&
+               points + 2 * std::size_t(polys) <= kPolyPolygonMaxOutline;
     }
     case kTextOut:
         return r.Word(0) >= 0 && 1 + (std::size_t(r.Word(0)) + 1) / 2 + 2 <= n;
@@ -229,6 +239,56 @@ bool ContentFits(const Record& r) {
     default:
         return true;
     }
+}
+
+Bytes WordBytes(const Record& r, std::size_t from, std::size_t count) {
+    const auto first = r.params.begin() + std::ptrdiff_t(2 * from);
+    return Bytes(first, first + std::ptrdiff_t(2 * count));
+}
+
+// A TextOut record (count, the string padded to words, y, x) with at most kMaxTextChars
+// characters.
+Bytes CutTextOut(const Record& r) {
+    const int count = r.Word(0);
+    const int kept = std::min(count, kMaxTextChars);
+    const std::size_t stringWords = (std::size_t(count) + 1) / 2;
+    Bytes out;
+    Put16(out, std::uint16_t(kept));
+    Bytes text = WordBytes(r, 1, (std::size_t(kept) + 1) / 2);
+    if (kept % 2 != 0)
+        text.back() = 0;
+    out.insert(out.end(), text.begin(), text.end());
+    const Bytes yx = WordBytes(r, 1 + stringWords, 2);
+    out.insert(out.end(), yx.begin(), yx.end());
+    return out;
+}
+
+// An ExtTextOut record (y, x, count, options, the rectangle when the options clip or fill,
+// the string padded to words, the advances when there are) with at most kMaxTextChars
+// characters. The options keep only the two bits that say a rectangle follows: the library
+// reads one whenever any bit is set.
+Bytes CutExtTextOut(const Record& r) {
+    const int count = r.Word(2);
+    const int kept = std::min(count, kMaxTextChars);
+    const std::uint16_t options = std::uint16_t(r.Word(3)) & 0x0006;
+    const std::size_t rectWords = options != 0 ? 4 : 0;
+    const std::size_t stringAt = 4 + rectWords;
+    const std::size_t stringWords = (std::size_t(count) + 1) / 2;
+    const bool advances = r.Words() >= stringAt + stringWords + std::size_t(count);
+    Bytes out = WordBytes(r, 0, 2);
+    Put16(out, std::uint16_t(kept));
+    Put16(out, options);
+    const Bytes rect = WordBytes(r, 4, rectWords);
+    out.insert(out.end(), rect.begin(), rect.end());
+    Bytes text = WordBytes(r, stringAt, (std::size_t(kept) + 1) / 2);
+    if (kept % 2 != 0)
+        text.back() = 0;
+    out.insert(out.end(), text.begin(), text.end());
+    if (advances) {
+        const Bytes dx = WordBytes(r, stringAt + stringWords, std::size_t(kept));
+        out.insert(out.end(), dx.begin(), dx.end());
+    }
+    return out;
 }
 
 // The bitmap records: where their device-independent bitmap starts (in words) and where
@@ -297,6 +357,10 @@ std::optional<CleanMetafile> Clean(std::span<const std::uint8_t> b) {
         clean.boxWidth = int(ReadS16(b, 10)) - int(ReadS16(b, 6));
         clean.boxHeight = int(ReadS16(b, 12)) - int(ReadS16(b, 8));
         clean.inch = Read16(b, 14);
+        // The library keeps the box's sides in 16 bits.
+        if (clean.boxWidth <= 0 || clean.boxHeight <= 0 || clean.boxWidth > 32767 ||
+            clean.boxHeight > 32767 || clean.inch == 0)
+            return std::nullopt;
         at = kPlaceableBytes;
     }
     if (!IsStandardHeader(b, at))
@@ -371,6 +435,11 @@ std::optional<CleanMetafile> Clean(std::span<const std::uint8_t> b) {
             const std::int16_t wide = std::int16_t(std::min(4 * std::abs(int(height)), 32767));
             set(0, height);
             set(1, std::clamp<std::int16_t>(r.Word(1), std::int16_t(-wide), wide));
+        }
+        if (r.function == kTextOut) {
+            params = CutTextOut(r);
+        } else if (r.function == kExtTextOut) {
+            params = CutExtTextOut(r);
         }
         keep(r.function, std::move(params));
     }
@@ -489,6 +558,25 @@ WmfDeadline WmfDeadlineAfter(std::chrono::steady_clock::duration time) {
     return [end] { return std::chrono::steady_clock::now() >= end; };
 }
 
+namespace {
+
+WmfDeadlineMaker& InstalledDeadlineMaker() {
+    static WmfDeadlineMaker maker;
+    return maker;
+}
+
+} // namespace
+
+WmfDeadline MakeWmfDeadline() {
+    if (const WmfDeadlineMaker& maker = InstalledDeadlineMaker())
+        return maker();
+    return WmfDeadlineAfter(kWmfPlayTime);
+}
+
+WmfDeadlineMaker SetWmfDeadlineMaker(WmfDeadlineMaker maker) {
+    return std::exchange(InstalledDeadlineMaker(), std::move(maker));
+}
+
 bool IsMetafileHead(std::span<const std::uint8_t> head) {
     return (head.size() >= 4 && Read32(head, 0) == kPlaceableKey) || IsStandardHeader(head, 0);
 }
@@ -505,10 +593,6 @@ std::optional<TxPicture> RenderMetafile(std::span<const std::uint8_t> bytes, int
     double fullW = 0.0;
     double fullH = 0.0;
     if (clean->placeable) {
-        // The library keeps the box's sides in 16 bits.
-        if (clean->boxWidth <= 0 || clean->boxHeight <= 0 || clean->boxWidth > 32767 ||
-            clean->boxHeight > 32767 || clean->inch == 0)
-            return std::nullopt;
         fullW = std::round(double(clean->boxWidth) * kWmfDotsPerInch / clean->inch);
         fullH = std::round(double(clean->boxHeight) * kWmfDotsPerInch / clean->inch);
         if (!IsSensibleSide(fullW) || !IsSensibleSide(fullH))

@@ -27,6 +27,13 @@ using WmfDeadline = std::function<bool()>;
 inline constexpr std::chrono::seconds kWmfPlayTime{5};
 // A deadline of the steady clock, `time` from now.
 WmfDeadline WmfDeadlineAfter(std::chrono::steady_clock::duration time);
+// The deadline a metafile loaded as a picture gets: kWmfPlayTime of the steady clock from now,
+// or what the maker installed by SetWmfDeadlineMaker gives (tests install one of their own, so
+// that no outcome depends on the machine's speed). An empty maker puts back the steady clock.
+// Answers the maker installed before.
+using WmfDeadlineMaker = std::function<WmfDeadline()>;
+WmfDeadline MakeWmfDeadline();
+WmfDeadlineMaker SetWmfDeadlineMaker(WmfDeadlineMaker maker);
 
 // Whether the first bytes of a file are those of a metafile: the key of a placeable metafile,
 // or the standard header of one without.

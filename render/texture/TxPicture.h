@@ -41,10 +41,12 @@ bool IsTruncatedBitmap(std::span<const std::uint8_t> head, std::int64_t fileSize
 
 // The bytes libjpeg holds for a JPEG's coefficients when it must keep those of the whole
 // picture before it can give a row: a progressive JPEG, or one whose first scan does not carry
-// every component; 0 when it decodes row by row. Read from the markers in head (the file's
-// first bytes); when its frame or first scan header is not among them, the worst case for
-// width x height pixels of three components is assumed. A JPEG that holds more than the
-// decode budget this way is refused, however small the picture it is decoded to.
+// every component; 0 when it decodes row by row. Read from the markers in head (those of the
+// file from its start, at most kTxJpegHeadBytes of them; the decoder leaves the application
+// and comment segments out); when its frame or first scan header is not among them, the
+// worst case for width x height pixels of three components is assumed. A JPEG that holds
+// more than the decode budget this way is refused, however small the picture it is decoded
+// to.
 inline constexpr std::size_t kTxJpegHeadBytes = std::size_t(1) << 20;
 std::int64_t JpegBufferedCoefficientBytes(std::span<const std::uint8_t> head, std::int64_t width,
                                           std::int64_t height);

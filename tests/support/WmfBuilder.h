@@ -31,6 +31,8 @@ public:
     static constexpr std::uint16_t kFloodFill = 0x0419;
     static constexpr std::uint16_t kRectangle = 0x041B;
     static constexpr std::uint16_t kTextOut = 0x0521;
+    static constexpr std::uint16_t kPolyPolygon = 0x0538;
+    static constexpr std::uint16_t kExtTextOut = 0x0A32;
     static constexpr std::uint16_t kStretchDib = 0x0F43;
 
     // A placeable metafile whose bounding box is (left, top)-(right, bottom) in units of which
@@ -89,11 +91,30 @@ public:
         }
         return Record(kPolygon, words);
     }
+    // One record of several polygons.
+    WmfBuilder& PolyPolygon(const std::vector<std::vector<std::pair<int, int>>>& polygons) {
+        std::vector<std::int32_t> words{std::int32_t(polygons.size())};
+        for (const auto& polygon : polygons)
+            words.push_back(std::int32_t(polygon.size()));
+        for (const auto& polygon : polygons)
+            for (const auto& [x, y] : polygon) {
+                words.push_back(x);
+                words.push_back(y);
+            }
+        return Record(kPolyPolygon, words);
+    }
+    // ExtTextOut with the options word given and no rectangle; with the advance of each
+    // character in logical units when advances are given.
+    WmfBuilder& ExtText(int x, int y, std::string_view text, int options,
+                        const std::vector<std::int32_t>& advances = {}) {
+        std::vector<std::int32_t> words{y, x, std::int32_t(text.size()), options};
+        AddString(words, text);
+        words.insert(words.end(), advances.begin(), advances.end());
+        return Record(kExtTextOut, words);
+    }
     WmfBuilder& Text(int x, int y, std::string_view text) {
         std::vector<std::int32_t> words{std::int32_t(text.size())};
-        for (std::size_t i = 0; i < text.size(); i += 2)
-            words.push_back(std::uint8_t(text[i]) |
-                            (i + 1 < text.size() ? std::uint8_t(text[i + 1]) << 8 : 0));
+        AddString(words, text);
         words.push_back(y);
         words.push_back(x);
         return Record(kTextOut, words);
@@ -175,6 +196,12 @@ public:
     }
 
 private:
+    // The characters two to a word, the last word padded.
+    static void AddString(std::vector<std::int32_t>& words, std::string_view text) {
+        for (std::size_t i = 0; i < text.size(); i += 2)
+            words.push_back(std::uint8_t(text[i]) |
+                            (i + 1 < text.size() ? std::uint8_t(text[i + 1]) << 8 : 0));
+    }
     WmfBuilder& Select() {
         Record(kSelectObject, {m_objects});
         ++m_objects;

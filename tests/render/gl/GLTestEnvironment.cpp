@@ -9,6 +9,7 @@
 #include "GLTestSupport.h"
 #include "render/gl/CGLOffscreenContext.h"
 #include "render/gl/GLPlatform.h"
+#include "render/gl/WmfPicture.h"
 #include "support/TestApplication.h"
 
 namespace korvel::test {
@@ -32,6 +33,9 @@ void SetViewFormat() {
 }
 
 void ProbeGL() {
+    // Metafiles play to their end: no outcome depends on how fast the machine draws them
+    // (the deadline's own test gives its clock).
+    SetWmfDeadlineMaker([] { return WmfDeadline(); });
     GLState& s = State();
     s.checked = true;
     CGLOffscreenContext probe;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -400,6 +401,10 @@ TEST_F(PictureDecoderTest, HostileMetafilesGetTheNotLoadedPicture) {
     WmfBuilder many(true, 0, 0, 1000, 1000, 1000);
     for (int i = 0; i <= kWmfMaxRecords; ++i)
         many.Record(WmfBuilder::kSetBkMode, {1});
+    // Filled, the polygons of one record become one outline of points + 2 x polygons, which
+    // the library counts in 16 bits: past them it wrote beyond its buffer.
+    const std::vector<std::vector<std::pair<int, int>>> manyPolygons(
+        1058, std::vector<std::pair<int, int>>(60, {10, 10}));
     struct Case {
         const char* what;
         Bytes bytes;
@@ -426,6 +431,8 @@ TEST_F(PictureDecoderTest, HostileMetafilesGetTheNotLoadedPicture) {
          WmfBuilder().Record(WmfBuilder::kRectangle, {1}).Build()},
         {"a zero window extent", rect(WmfBuilder(false).WindowExt(0, 100)).Build()},
         {"too many records", many.Build()},
+        {"a filled polygon record of more than 32767 outline points",
+         WmfBuilder().NullPen().SolidBrush(9, 9, 9).PolyPolygon(manyPolygons).Build()},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -434,6 +441,41 @@ TEST_F(PictureDecoderTest, HostileMetafilesGetTheNotLoadedPicture) {
         ASSERT_TRUE(tx.SetSizeExponents(6, 6));
         ASSERT_TRUE(tx.MakeImage());
         ExpectAll(tx, kNotLoaded, 0);
+    }
+}
+
+// Text records as the library plays them: at most 1024 characters of one record are drawn
+// (each glyph is rendered anew, so tens of thousands took many seconds), and option bits
+// other than the rectangle's do not make the library look for a rectangle that is not there.
+TEST_F(PictureDecoderTest, TextRecordsArePlayedWithinTheirLimits) {
+    const auto picture = [](auto&& draw) {
+        WmfBuilder w(true, 0, 0, 1000, 1000, 1000);
+        w.NullPen().SolidBrush(250, 250, 250).Rectangle(-10, -10, 1010, 1010).Font(100);
+        draw(w);
+        return w.Build();
+    };
+    const std::string longer(4000, 'W');
+    const std::vector<std::int32_t> advances(longer.size(), 1);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"TextOut of 4000 characters", picture([&](WmfBuilder& w) { w.Text(0, 500, longer); })},
+        {"ExtTextOut of 4000 characters with their advances",
+         picture([&](WmfBuilder& w) { w.ExtText(0, 500, longer, 0, advances); })},
+        {"ExtTextOut of 4000 characters without advances",
+         picture([&](WmfBuilder& w) { w.ExtText(0, 500, longer, 0); })},
+        {"ExtTextOut of glyph indexes read right to left, without a rectangle",
+         picture([&](WmfBuilder& w) { w.ExtText(100, 500, "Korvel", 0x0090); })},
+    };
+    const auto blank = DecodePictureFile(Write("blank.wmf", picture([](WmfBuilder&) {})), 8);
+    ASSERT_TRUE(blank);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const auto decoded = DecodePictureFile(Write("text.wmf", k.bytes), 8);
+        ASSERT_TRUE(decoded);
+        EXPECT_NE(decoded->rgba, blank->rgba) << "the text is drawn";
     }
 }
 
@@ -497,12 +539,25 @@ TEST_F(PictureDecoderTest, FullSizePhotosAreDecodedToTheirRenderedSize) {
     struct Case {
         int w, h;
         int renderedW, renderedH;
+        int metadataSegments; // of 64 KiB each, between the start and the frame header
     };
-    // A 48-megapixel photo and a panorama with a side over 16384.
-    for (const Case& k : {Case{8000, 6000, 1024, 1024}, Case{20000, 500, 1024, 512}}) {
-        SCOPED_TRACE(std::to_string(k.w) + " x " + std::to_string(k.h));
+    // A 48-megapixel photo, a panorama with a side over 16384, and the photo with 2 MiB of
+    // metadata before its frame header.
+    for (const Case& k : {Case{8000, 6000, 1024, 1024, 0}, Case{20000, 500, 1024, 512, 0},
+                          Case{8000, 6000, 1024, 1024, 32}}) {
+        SCOPED_TRACE(std::to_string(k.w) + " x " + std::to_string(k.h) + ", " +
+                     std::to_string(k.metadataSegments) + " metadata segments");
         const std::string path = (m_dir / "photo.jpg").string();
         ASSERT_TRUE(test::WriteJpeg(path, k.w, k.h, QuadrantRows(k.w, k.h)));
+        if (k.metadataSegments > 0) {
+            std::ifstream in(path, std::ios::binary);
+            Bytes jpeg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            Bytes app{0xFF, 0xEF, 0xFF, 0xFF};
+            app.resize(2 + 0xFFFF, 0x41);
+            for (int i = 0; i < k.metadataSegments; ++i)
+                jpeg.insert(jpeg.begin() + 2, app.begin(), app.end());
+            Write("photo.jpg", jpeg);
+        }
         const std::optional<TxPicture> picture = DecodePictureFile(path, 10);
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->FullWidth(), k.w);
