@@ -88,5 +88,13 @@ int main(int argc, char** argv) {
     WmfBuilder text(true, 0, 0, 1000, 300, 1000);
     text.Font(120).Text(20, 20, "Korvel").Font(-60).Text(20, 160, "metafile");
     ok = Save(dir / "text.wmf", text.Build()) && ok;
+
+    WmfBuilder records(true, 0, 0, 1000, 1000, 1000);
+    records.NullPen()
+        .SolidBrush(90, 90, 200)
+        .PolyPolygon({{{100, 100}, {400, 100}, {250, 400}}, {{500, 500}, {900, 500}, {700, 900}}})
+        .Font(80)
+        .ExtText(50, 600, "ExtTextOut", 0x0010, std::vector<std::int32_t>(10, 40));
+    ok = Save(dir / "records.wmf", records.Build()) && ok;
     return ok ? 0 : 1;
 }
