@@ -12,9 +12,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
 
 namespace korvel::test {
 namespace {
@@ -204,6 +206,14 @@ TEST_F(FrameFixture, WindowImagesGoToTheClipboard) {
     const QPixmap client = QGuiApplication::clipboard()->pixmap();
     ASSERT_FALSE(client.isNull());
     EXPECT_EQ(client.size() / client.devicePixelRatio(), f->contentsRect().size());
+    // Other programs get one PNG, encoded now: nothing is left to convert when the program
+    // ends and hands the clipboard to the desktop's clipboard manager.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->formats(), QStringList{QStringLiteral("image/png")});
+    const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32),
+              client.toImage().convertToFormat(QImage::Format_RGB32));
 
     CopyWindowToClipboard(f);
     const QPixmap whole = QGuiApplication::clipboard()->pixmap();
