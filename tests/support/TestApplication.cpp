@@ -21,8 +21,15 @@ extern "C" int dlclose(void*) {
 }
 
 // The sanitizer reads its defaults here; the caller's ASAN_OPTIONS add to them and win.
+// The sanitizer is told not to track the dynamic thread-local storage of libraries (its
+// __tls_get_addr interception): in the GL test programs it sometimes recorded a block of one
+// of the system's libraries that starts near address 0, and the leak checker's tracer then
+// crashed on it at exit ("Tracer caught signal 11 ... DTLS"), in the process and in its rerun
+// alike. That storage belongs to the system's libraries; the thread-local storage of our code,
+// in the program itself, is static and is still scanned.
 extern "C" const char* __asan_default_options() {
-    return "suppressions=" KORVEL_SOURCE_DIR "/tests/support/asan.supp";
+    return "suppressions=" KORVEL_SOURCE_DIR "/tests/support/asan.supp"
+           ":intercept_tls_get_addr=0";
 }
 
 namespace korvel::test {
