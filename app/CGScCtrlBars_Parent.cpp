@@ -4,7 +4,6 @@
 #include "app/CGScCtrlBars.h"
 #include "app/CGScDoc.h"
 #include "app/CGScMainFrame.h"
-#include "app/CGScStatusBar.h"
 #include "app/CToolCombo.h"
 #include "app/SceneEvents.h"
 #include "framework/ui/CCmdUI.h"
@@ -112,9 +111,8 @@ void CGScCtrlBars::OnRefComboCloseUp() {
             parent = RefParent(data);
             refCS = RefFrame(data);
             // The row stays chosen, its Apply disabled: the user is told why.
-            const QString refusal = RefRowRefusal(data);
-            if (!refusal.isEmpty() && m_pStatusBar)
-                m_pStatusBar->showMessage(refusal);
+            if (const QString refusal = RefRowRefusal(data); !refusal.isEmpty())
+                SayOnStatusBar(refusal);
         }
         const bool changed = scene->GetMarkedParent() != parent || scene->GetMarkedRefCS() != refCS;
         scene->SetMarkedParent(parent);

@@ -6,7 +6,6 @@
 #include "app/CGScCtrlBars.h"
 #include "app/CGScDoc.h"
 #include "app/CGScMainFrame.h"
-#include "app/CGScStatusBar.h"
 #include "app/SceneEvents.h"
 #include "framework/ui/CCmdUI.h"
 #include "framework/ui/IDialogs.h"
@@ -38,8 +37,7 @@ void CGScCtrlBars::OnGeography() {
 bool CGScCtrlBars::StepLatitude(CGScDoc& document, int sign) {
     switch (StepSceneLatitude(document.GetScene(), sign)) {
     case LatitudeStep::Locked:
-        if (m_pStatusBar)
-            m_pStatusBar->showMessage(QString::fromLatin1(kLatitudeLockedText));
+        SayOnStatusBar(QString::fromLatin1(kLatitudeLockedText));
         return false;
     case LatitudeStep::Unchanged:
         return false;

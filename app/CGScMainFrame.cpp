@@ -21,7 +21,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
-#include <QStyleOptionTitleBar>
 
 namespace korvel {
 
@@ -79,12 +78,9 @@ QSize CGScMainFrame::LeastFrameSize(QMdiSubWindow* window) const {
     // The frame's border and title bar around the client, as the frame has them now.
     QSize frame = window->size() - plot->size();
     if (frame.width() <= 0 || frame.height() <= 0) {
-        QStyleOptionTitleBar option;
-        option.initFrom(window);
         const int border =
             window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
-        frame = QSize(2 * border, border + window->style()->pixelMetric(QStyle::PM_TitleBarHeight,
-                                                                        &option, window));
+        frame = QSize(2 * border, border + MdiTitleBarHeight(window));
     }
     return client + frame;
 }

@@ -127,6 +127,12 @@ void CMDIFrame::AddWindowList(QMenu* menu) {
     });
 }
 
+int MdiTitleBarHeight(const QMdiSubWindow* window) {
+    QStyleOptionTitleBar option;
+    option.initFrom(window);
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, window);
+}
+
 QSize CMDIFrame::LeastFrameSize(QMdiSubWindow*) const {
     return QSize();
 }
@@ -185,10 +191,7 @@ void CMDIFrame::Cascade() {
         ArrangedWindows(m_pMdiArea, QMdiArea::StackingOrder);
     if (windows.empty())
         return;
-    QStyleOptionTitleBar option;
-    option.initFrom(windows.front());
-    const int step = std::max(8, windows.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight,
-                                                                       &option, windows.front()));
+    const int step = std::max(8, MdiTitleBarHeight(windows.front()));
     const QSize room = m_pMdiArea->viewport()->size();
     int offset = 0;
     for (QMdiSubWindow* w : windows) {

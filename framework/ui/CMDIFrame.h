@@ -113,4 +113,7 @@ private:
     bool m_bSettingTitle = false;
 };
 
+// The height of an MDI child's title bar in its style.
+int MdiTitleBarHeight(const QMdiSubWindow* window);
+
 } // namespace korvel

@@ -58,8 +58,6 @@ std::optional<TxPicture> DecodeMetafile(const TxFileHandle& handle, int maxExp) 
     return RenderMetafile(*bytes, maxExp, MakeWmfDeadline());
 }
 
-// Whether libjpeg could decode the JPEG without holding more than the budget for its
-// coefficients.
 // The JPEG's markers up to its first scan header, read segment by segment: the application
 // and comment segments (metadata, previews: often more than a megabyte) are passed over, so
 // the frame header is found however far into the file it stands. At most kTxJpegHeadBytes.
@@ -77,7 +75,7 @@ std::vector<std::uint8_t> JpegMarkers(const TxFileHandle& handle) {
             ++at;
             continue;
         }
-        if (m[1] == 0x01 || (m[1] >= 0xD0 && m[1] <= 0xD9)) { // no length follows
+        if (JpegMarkerStandsAlone(m[1])) {
             head.insert(head.end(), {0xFF, m[1]});
             at += 2;
             if (m[1] == 0xD9)
@@ -105,6 +103,8 @@ std::vector<std::uint8_t> JpegMarkers(const TxFileHandle& handle) {
     return head;
 }
 
+// Whether libjpeg could decode the JPEG without holding more than the budget for its
+// coefficients.
 bool JpegFitsBudget(const TxFileHandle& handle, const QSize& declared) {
     return JpegBufferedCoefficientBytes(JpegMarkers(handle), declared.width(), declared.height()) <=
            kTxPictureDecodeBudgetBytes;

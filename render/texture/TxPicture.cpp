@@ -118,9 +118,11 @@ std::int64_t JpegBufferedCoefficientBytes(std::span<const std::uint8_t> head, st
         if (at >= head.size())
             break;
         const std::uint8_t marker = head[at++];
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+        if (marker == 0xD9)
+            break;
+        if (JpegMarkerStandsAlone(marker))
             continue;
-        if (marker == 0xD9 || at + 2 > head.size())
+        if (at + 2 > head.size())
             break;
         const std::size_t length = std::size_t(head[at] << 8 | head[at + 1]);
         if (length < 2 || at + length > head.size())

@@ -39,6 +39,11 @@ bool PictureFitsDecodeBudget(std::int64_t width, std::int64_t height);
 inline constexpr std::size_t kTxBitmapHeadBytes = 54;
 bool IsTruncatedBitmap(std::span<const std::uint8_t> head, std::int64_t fileSize);
 
+// The JPEG markers that no segment length follows: TEM, the restart markers, SOI and EOI.
+constexpr bool JpegMarkerStandsAlone(std::uint8_t marker) {
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
+}
+
 // The bytes libjpeg holds for a JPEG's coefficients when it must keep those of the whole
 // picture before it can give a row: a progressive JPEG, or one whose first scan does not carry
 // every component; 0 when it decodes row by row. Read from the markers in head (those of the

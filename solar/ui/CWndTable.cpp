@@ -144,10 +144,15 @@ void CWndTable::FitColumns() {
     m_pList->resizeColumnsToContents();
 }
 
-void CWndTable::RenewTitle() {
+QString CWndTable::SourceTitle() const {
     QMdiSubWindow* sourceFrame = m_pSource ? m_pSource->GetParentFrame() : nullptr;
-    if (sourceFrame && GetParentFrame())
-        SetFrameTitle(QStringLiteral("Table: ") + sourceFrame->windowTitle());
+    return sourceFrame ? QStringLiteral("Table: ") + sourceFrame->windowTitle() : QString();
+}
+
+void CWndTable::RenewTitle() {
+    const QString title = SourceTitle();
+    if (!title.isEmpty() && GetParentFrame())
+        SetFrameTitle(title);
 }
 
 void CWndTable::EmptyList() {
@@ -168,10 +173,8 @@ void CWndTable::Clear() {
 
 void CWndTable::ShowBusy(const QString& text) {
     EmptyList();
-    QMdiSubWindow* sourceFrame = m_pSource ? m_pSource->GetParentFrame() : nullptr;
-    SetFrameTitle(sourceFrame ? QStringLiteral("Table: ") + sourceFrame->windowTitle() +
-                                    QStringLiteral(" -- ") + text
-                              : text);
+    const QString title = SourceTitle();
+    SetFrameTitle(title.isEmpty() ? text : title + QStringLiteral(" -- ") + text);
 }
 
 QString CWndTable::TableText() const {

@@ -63,6 +63,8 @@ protected:
 
 private:
     void SetFrameTitle(const QString& title);
+    // "Table: " + the source's frame title; empty without a source frame.
+    QString SourceTitle() const;
     void EmptyList();
     void OnSourceDestroyed();
     void FitColumns();
